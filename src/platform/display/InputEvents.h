@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/events/Event.h"
+
+namespace corvane {
+
+/// Touch and mouse alike. It passes from its target up to the stage, along a path fixed before the first handler runs.
+/// One touch gives over, press, move, release, click and out, in that order.
+class PointerEvent : public Event {
+public:
+    static constexpr EventType<PointerEvent> OVER{"pointerOver"};
+    static constexpr EventType<PointerEvent> PRESS{"pointerPress"};
+    static constexpr EventType<PointerEvent> MOVE{"pointerMove"};
+    static constexpr EventType<PointerEvent> RELEASE{"pointerRelease"};
+    /// Only when the press and the release had the same target.
+    static constexpr EventType<PointerEvent> CLICK{"pointerClick"};
+    static constexpr EventType<PointerEvent> OUT{"pointerOut"};
+
+    PointerEvent(EventType<PointerEvent> type, Point position) : Event(type), position(position) {}
+
+    Point position; ///< In stage coordinates.
+};
+
+enum class Key {
+    Other,
+    Back,
+    Menu,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste
+};
+
+/// Passes from the focused field up to the stage, so the stage's listeners hear every key of the application.
+/// preventDefault() keeps the key from the field. An Escape that nobody takes comes again as Back.
+class KeyboardEvent : public Event {
+public:
+    static constexpr EventType<KeyboardEvent> KEY_DOWN{"keyDown"};
+
+    KeyboardEvent(Key key, bool shift) : Event(KEY_DOWN), key(key), shift(shift) {}
+
+    Key key;
+    bool shift;
+};
+
+} // namespace corvane
