@@ -17,6 +17,9 @@ inline constexpr double MAX_EXACT_INTEGER = 9007199254740991.0;
 std::int32_t toInt32(double number);
 std::uint32_t toUint32(double number);
 
+/// Cuts toward zero and stops at ±MAX_EXACT_INTEGER; NaN and infinity give 0.
+std::int64_t toInt64(double number);
+
 /// Cuts toward zero without wrapping; NaN and infinity give 0. For money and quantities.
 double wholePart(double number);
 

@@ -82,6 +82,8 @@ public:
     bool looselyEquals(const Value& other) const;
     /// The same kind and content, all the way down.
     bool operator==(const Value& other) const;
+    /// The same for every Value that shares one collection; null for anything else.
+    const void* identity() const;
 
 private:
     struct Record;
