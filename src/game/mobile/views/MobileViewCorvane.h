@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/mobile/ui/MobileView.h"
+#include "game/mobile/views/GameScreen.h"
+#include "platform/data/Value.h"
+
+namespace corvane {
+
+class CorvaneApp;
+class CorvaneUserConsole;
+class TabButton;
+class TabButtonManager;
+class UserObject;
+
+/// The base of the game's full-screen views and forms.
+class MobileViewCorvane : public MobileView, public GameScreen {
+public:
+    static constexpr Point DEFAULT_FLASH_POSITION{77, 138};
+
+    using MobileView::MobileView;
+
+    /// Blinks a short error over the view for 2.6 seconds, in place of an earlier one.
+    void showFlashErrorNoMessage(std::string_view text, Point position = DEFAULT_FLASH_POSITION);
+
+    /// These two are set from viewInitialized() on. The app owns its views, so it outlives them.
+    CorvaneApp* corvaneApp = nullptr;
+    Ref<UserObject> user;
+    /// Only the main view has one.
+    Ref<CorvaneUserConsole> console;
+
+    /// The view that a form brings back when it closes, and what that view is shown with.
+    Weak<MobileView> referredWindow;
+    Value::List referredParams;
+
+protected:
+    /// An override calls this first.
+    void viewInitialized() override;
+    virtual void createPanels() {}
+    /// Runs after every refresh of the user record, whether the view is shown or not.
+    virtual void onUserUpdated() {}
+    /// Runs when another player than the last has signed in: forget whatever was theirs.
+    virtual void onPlayerChanged() {}
+
+    void addTab(const Ref<TabButton>& tab, Callback onClick = {}, std::string_view label = {}, bool isActive = true);
+    void showLoading(std::string_view message = "Loading...");
+    void hideLoading();
+    void removeErrorNoMessage();
+
+    double appScale = 1;
+    Ref<TabButtonManager> tabManager;
+
+private:
+    Weak<Sprite> _flash;
+};
+
+} // namespace corvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+class AMFLoaderEvent;
+
+// A reply is refused when it carries an error text or is no success. Both functions give none for any other reply,
+// and the empty text for a refusal without a reason:
+//
+//     if (const auto error = firstErrorOf(reply))
+//         return showError(*error);
+
+/// The first error text of a refused reply.
+std::optional<std::string> firstErrorOf(const AMFLoaderEvent& reply);
+/// All error texts of a refused reply, as its `errorString` joins them.
+std::optional<std::string> allErrorsOf(const AMFLoaderEvent& reply);
+
+} // namespace corvane
