@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/events/Event.h"
+
+#include <string>
+
+namespace corvane {
+
+/// Asks for a remote call, or for an entry in the analytics log.
+class CorvaneAppAPICallEvent : public Event {
+public:
+    using Type = EventType<CorvaneAppAPICallEvent>;
+    static constexpr Type EVENT_API_CALL{"cvAPICall"};
+    static constexpr Type EVENT_ANALYTICS_CALL{"cvAanalyticsCall"};
+
+    using Event::Event;
+
+    void setAPICall(std::string_view method, Value::List params = {}) {
+        _methodToCall = method;
+        _params = std::move(params);
+    }
+
+    void setAnalyticEvent(std::string_view event, Value properties = {}) {
+        _methodToCall = event;
+        _properties = std::move(properties);
+    }
+
+    /// The server's method, or the name of the analytics event.
+    const std::string& methodToCall() const { return _methodToCall; }
+    const Value::List& params() const { return _params; }
+    const Value& properties() const { return _properties; }
+
+private:
+    std::string _methodToCall;
+    Value::List _params;
+    Value _properties;
+};
+
+} // namespace corvane
