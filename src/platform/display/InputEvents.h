@@ -5,7 +5,12 @@
 
 namespace corvane {
 
-/// Touch and mouse alike. It passes from its target up to the stage, along a path fixed before the first handler runs.
+class DisplayObject;
+
+/// Raises the event on `target` and then on each of its ancestors, as they are before the first listener runs.
+void dispatchUpward(DisplayObject& target, Event& event);
+
+/// Touch and mouse alike. It passes from its target up to the stage.
 /// One touch gives over, press, move, release, click and out, in that order.
 class PointerEvent : public Event {
 public:

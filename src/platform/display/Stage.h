@@ -28,6 +28,7 @@ public:
     ~Stage() override;
 
     static Stage& current();
+    static bool exists();
 
     double stageWidth() const { return stageRect().width; }
     double stageHeight() const { return stageRect().height; }

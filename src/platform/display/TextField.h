@@ -83,6 +83,7 @@ private:
     void setContent(RichText content);
     void resizeBox(double width, double height);
     void relayOut();
+    void followText();
     RichText displayedContent() const;
     const TextLayout& layout() const;
     Point textOrigin() const;

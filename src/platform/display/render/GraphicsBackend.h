@@ -17,6 +17,9 @@ public:
     virtual ~Image() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    Rect rect() const { return {0, 0, static_cast<double>(width()), static_cast<double>(height())}; }
+    /// The smallest rectangle that holds every pixel that is not fully transparent.
+    virtual Rect visibleBounds() const = 0;
     /// 0xAARRGGBB.
     virtual std::uint32_t pixel(int x, int y) const = 0;
     /// A smoothly resampled copy.
@@ -57,6 +60,10 @@ struct PaintState {
 
     PaintState transformed(const Matrix& inner) const { return {matrix * inner, clip, alpha}; }
     PaintState withMatrix(const Matrix& other) const { return {other, clip, alpha}; }
+    /// The whole device pixels that a rectangle is shown in: at least one each way.
+    Rect pixelBox(const Rect& local) const;
+    /// The same box, with a negative size on each axis that the matrix mirrors.
+    Rect mirrored(Rect box) const;
 };
 
 class Canvas {
@@ -95,7 +102,6 @@ public:
     /// The art of that name, read on first use; none when there is no such symbol.
     const SymbolNode* symbol(std::string_view name);
 
-protected:
     /// Throws std::runtime_error for art that cannot be shown as it is written.
     virtual SymbolNode readSymbol(std::string_view svg) = 0;
 

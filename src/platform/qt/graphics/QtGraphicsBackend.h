@@ -12,8 +12,6 @@ public:
     std::unique_ptr<TextLayout> layOut(const RichText& text, const TextFormat& format,
                                        std::optional<double> wrapWidth) override;
     double ascent(const TextFormat& format) override;
-
-protected:
     SymbolNode readSymbol(std::string_view svg) override;
 };
 

@@ -1,0 +1,35 @@
+#include "platform/display/Bitmap.h"
+
+#include "platform/data/Number.h"
+#include "platform/display/render/RasterCache.h"
+
+namespace corvane {
+
+void Bitmap::setBitmapData(BitmapData data) {
+    if (data == _data)
+        return;
+    contentWillChange();
+    _data = std::move(data);
+}
+
+void Bitmap::paintContent(Canvas& canvas, const PaintState& state) const {
+    const Image* image = _data.image();
+    if (!image)
+        return;
+    const Rect pixels = image->rect();
+    const Rect target = state.pixelBox(contentBounds());
+    RasterCache& cache = RasterCache::shared();
+    if (!state.matrix.isAxisAligned() || !cache.isSmall(target))
+        return canvas.drawImage(*image, state.transformed(Matrix::mapping(pixels, contentBounds())));
+
+    // Resampled once to the size shown: it looks better than scaling while painting, and later frames only blend.
+    std::shared_ptr<const Image> resampled;
+    if (target.width != pixels.width || target.height != pixels.height) {
+        const auto resample = [&] { return Raster{image->scaled(toInt32(target.width), toInt32(target.height))}; };
+        resampled = cache.obtain(image->rasterId, {target.width, target.height}, resample).image;
+        image = resampled.get();
+    }
+    canvas.drawImage(*image, state.withMatrix(Matrix::mapping(image->rect(), state.mirrored(target))));
+}
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/render/GraphicsBackend.h"
+
+#include <QPainter>
+
+namespace corvane {
+
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QImage& target);
+
+    void drawFigure(const Figure& figure, const PaintState& state) override;
+    void drawImage(const Image& image, const PaintState& state) override;
+    void drawArt(const Drawing& drawing, const PaintState& state) override;
+    void drawText(const TextLayout& text, const PaintState& state) override;
+    void tint(Color color, double amount) override;
+    void keepInside(const Image& mask) override;
+
+private:
+    bool prepare(const PaintState& state);
+
+    QPainter _painter;
+    const Rect _whole;
+    Rect _clip;
+};
+
+} // namespace corvane
