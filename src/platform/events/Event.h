@@ -37,6 +37,8 @@ public:
 
     /// Keeps an input event from passing further up. The current object's other listeners still run.
     void stopPropagation() { _stopped = true; }
+    /// Keeps the event from every further listener, the current object's included.
+    void stopImmediately() { _stopped = _silenced = true; }
     bool isStopped() const { return _stopped; }
 
     /// Takes the event: the platform's own handling of it is left out.
@@ -50,6 +52,7 @@ private:
     EventDispatcher* _target = nullptr;
     EventDispatcher* _currentTarget = nullptr;
     bool _stopped = false;
+    bool _silenced = false;
     bool _prevented = false;
 };
 

@@ -61,6 +61,8 @@ void EventDispatcher::dispatchEvent(Event& event) {
             snapshot.push_back(listener);
 
     for (const auto& listener : snapshot) {
+        if (event._silenced)
+            return;
         event._currentTarget = this;
         listener->handler(event);
     }

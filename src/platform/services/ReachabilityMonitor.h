@@ -24,7 +24,9 @@ public:
 private:
     void probe();
     void onResponse(const HttpResponse& response);
+    void onSilence();
     void report(bool available);
+    void cancelProbe();
     void wait(double delay, Callback next);
 
     std::string _url;

@@ -3,8 +3,7 @@
 #include "platform/data/Value.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/services/HttpTransport.h"
-
-#include <map>
+#include "platform/services/TicketTable.h"
 
 namespace corvane {
 
@@ -54,8 +53,7 @@ private:
     std::string _gatewayUrl;
     bool _connected = false;
     Weak<HttpTransport> _transport;
-    std::map<std::uint64_t, Pending> _pending;
-    std::uint64_t _serial = 0;
+    TicketTable<Pending> _pending;
 };
 
 } // namespace corvane

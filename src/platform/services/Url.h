@@ -14,6 +14,8 @@ std::string escapeComponent(std::string_view text);
 
 /// It is http or https, and names a host.
 bool isWebAddress(std::string_view address);
+/// It is a web address on this machine.
+bool isLoopback(std::string_view address);
 /// It is https, or http to this machine: what is sent there cannot be read on the way.
 bool isConfidential(std::string_view address);
 

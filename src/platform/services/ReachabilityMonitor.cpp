@@ -1,0 +1,62 @@
+#include "platform/services/ReachabilityMonitor.h"
+
+#include "platform/services/Platform.h"
+
+namespace corvane {
+namespace {
+
+constexpr double PROBE_TIMEOUT = 10'000;
+constexpr double PAUSE_WHILE_DOWN = 2'000;
+constexpr double PAUSE_WHILE_UP = 60'000;
+
+} // namespace
+
+ReachabilityMonitor::~ReachabilityMonitor() {
+    cancelProbe();
+}
+
+void ReachabilityMonitor::start() {
+    stop();
+    _available.reset();
+    probe();
+}
+
+void ReachabilityMonitor::stop() {
+    cancelProbe();
+    _timer.stop();
+}
+
+void ReachabilityMonitor::probe() {
+    const auto transport = Platform::current().http;
+    _transport = transport;
+    _ticket = transport->send({HttpRequest::Kind::Probe, _url}, callback(this, &ReachabilityMonitor::onResponse));
+    wait(PROBE_TIMEOUT, callback(this, &ReachabilityMonitor::onSilence));
+}
+
+void ReachabilityMonitor::onResponse(const HttpResponse& response) {
+    report(response.answered());
+}
+
+void ReachabilityMonitor::onSilence() {
+    cancelProbe();
+    report(false);
+}
+
+void ReachabilityMonitor::report(bool available) {
+    // Before the listeners run, since one of them may stop the monitor.
+    wait(available ? PAUSE_WHILE_UP : PAUSE_WHILE_DOWN, callback(this, &ReachabilityMonitor::probe));
+    if (std::exchange(_available, available) != available)
+        dispatchEvent(STATUS);
+}
+
+void ReachabilityMonitor::cancelProbe() {
+    if (const auto transport = _transport.lock())
+        transport->cancel(_ticket);
+}
+
+void ReachabilityMonitor::wait(double delay, Callback next) {
+    _timer.setDelay(delay);
+    _timer.start(std::move(next));
+}
+
+} // namespace corvane
