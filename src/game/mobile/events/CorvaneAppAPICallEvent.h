@@ -2,10 +2,13 @@
 
 #include "platform/data/Value.h"
 #include "platform/events/Event.h"
+#include "platform/events/Object.h"
 
 #include <string>
 
 namespace corvane {
+
+class CVPanel;
 
 /// Asks for a remote call, or for an entry in the analytics log.
 class CorvaneAppAPICallEvent : public Event {
@@ -30,6 +33,9 @@ public:
     const std::string& methodToCall() const { return _methodToCall; }
     const Value::List& params() const { return _params; }
     const Value& properties() const { return _properties; }
+
+    /// The panel that wants the call, however many containers have passed it up.
+    Weak<CVPanel> asker;
 
 private:
     std::string _methodToCall;

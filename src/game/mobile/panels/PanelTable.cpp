@@ -1,0 +1,46 @@
+// The one file that knows every top-level panel's class.
+
+#include "game/mobile/panels/PanelTable.h"
+
+#include "game/mobile/panels/CVPanelActions.h"
+#include "game/mobile/panels/CVPanelLandingPage.h"
+#include "game/mobile/panels/CVPanelMe.h"
+#include "game/mobile/panels/CVPanelPlaces.h"
+
+namespace corvane {
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Ref<CVPanel> (*build)(const AppInfo&);
+};
+
+template <class Panel>
+constexpr Entry entry() {
+    return {Panel::PANEL_NAME, [](const AppInfo& appInfo) -> Ref<CVPanel> { return create<Panel>(appInfo); }};
+}
+
+constexpr Entry PANELS[] = {
+    entry<CVPanelLandingPage>(),
+    // The player and the city
+    entry<CVPanelMe>(), entry<CVPanelActions>(), entry<CVPanelPlaces>(),
+    // Trade
+
+    // Other players
+};
+
+} // namespace
+
+Ref<CVPanel> createPanel(std::string_view panelName, const AppInfo& appInfo) {
+    for (const auto& [name, build] : PANELS) {
+        if (name == panelName) {
+            auto panel = build(appInfo);
+            panel->setName(std::string(name));
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace corvane

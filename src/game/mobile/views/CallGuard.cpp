@@ -1,0 +1,81 @@
+#include "game/mobile/views/CallGuard.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/panels/CVPanel.h"
+#include "platform/services/Log.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::size_t MAX_OVERDUE_CALLS = 64;
+
+/// Whether the method only fetches what a tab shows. One that is not named here counts as an action.
+bool fetchesList(std::string_view method) {
+    constexpr std::string_view OTHERS[] = {
+        "Mobile.loadUser", "Mobile.searchUsers", "Mobile.viewMail",     "Mobile.gangGetPersonalInvites",
+        "Mobile.gangInfo", "Mobile.gangList",    "Surgeon.loadSurgeon", "BlockService.init",
+    };
+    return method.starts_with("Mobile.get") || std::ranges::count(OTHERS, method) > 0;
+}
+
+bool askerIsShown(const CallGuard::Call& call, const CVPanel* shown) {
+    return shown && shown->isShowing(call.asker.lock().get());
+}
+
+template <class SentCall>
+std::optional<SentCall> take(std::deque<SentCall>& calls, const std::string& requestID) {
+    const auto found = std::ranges::find(calls, requestID, &SentCall::requestID);
+    if (found == calls.end())
+        return {};
+    auto call = std::move(*found);
+    calls.erase(found);
+    return call;
+}
+
+} // namespace
+
+void CallGuard::request(Call call) {
+    _waitingByMethod.erase(call.method);
+    const auto awaited = std::ranges::find(_callsAwaitingResponse, call.method, &Call::method);
+    if (awaited != _callsAwaitingResponse.end())
+        return drop(std::move(call), *awaited);
+    const auto sent = _loader->callMethodWith(call.method, call.params);
+    _callsAwaitingResponse.push_back({std::move(call), sent->requestID});
+}
+
+void CallGuard::drop(Call call, SentCall& awaited) {
+    trace("double call! ( " + call.method + " )");
+    if (!fetchesList(call.method) || call.asker.lock() == awaited.asker.lock())
+        return;
+    // Where both tabs want the same list, the reply under way will do.
+    if (call.params == awaited.params)
+        awaited.asker = call.asker;
+    else
+        _waitingByMethod.emplace(awaited.method, std::move(call));
+}
+
+bool CallGuard::acceptReply(const std::string& requestID, const CVPanel* shown) {
+    auto call = take(_callsAwaitingResponse, requestID);
+    if (!call)
+        call = take(_overdue, requestID);
+    return !call || !fetchesList(call->method) || askerIsShown(*call, shown);
+}
+
+void CallGuard::endCall(const std::string& requestID, const CVPanel* shown) {
+    if (auto unanswered = take(_callsAwaitingResponse, requestID))
+        _overdue.push_back(std::move(*unanswered));
+    if (_overdue.size() > MAX_OVERDUE_CALLS)
+        _overdue.pop_front();
+
+    // A call whose method is still taken goes back to waiting.
+    for (auto& [method, call] : std::exchange(_waitingByMethod, {})) {
+        if (askerIsShown(call, shown))
+            request(std::move(call));
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/events/Object.h"
+
+#include <deque>
+#include <map>
+
+namespace corvane {
+
+class AMFLoader;
+class CVPanel;
+
+/// Makes the panels' remote calls, one of a method at a time: a second one is dropped while the first awaits its reply.
+///
+/// Several tabs fill their lists with one method, and a reply does not say whose it is. So the guard also keeps every
+/// list to the tab that asked for it, and sends a list request that it dropped for another tab's once the method is
+/// free. An action is never sent later, and its reply goes to whichever tab is shown.
+class CallGuard {
+public:
+    struct Call {
+        std::string method;
+        Value::List params;
+        Weak<CVPanel> asker;
+    };
+
+    explicit CallGuard(Ref<AMFLoader> loader) : _loader(std::move(loader)) {}
+
+    void request(Call call);
+    /// Frees the method of an answered call, and says whether the reply is for the top-level panel `shown`.
+    bool acceptReply(const std::string& requestID, const CVPanel* shown);
+    /// Frees the method however the call ended, and sends what a tab of `shown` was kept waiting for.
+    void endCall(const std::string& requestID, const CVPanel* shown);
+    void forgetWaitingCalls() { _waitingByMethod.clear(); }
+
+private:
+    struct SentCall : Call {
+        std::string requestID;
+    };
+
+    void drop(Call call, SentCall& awaited);
+
+    const Ref<AMFLoader> _loader;
+    std::deque<SentCall> _callsAwaitingResponse;
+    /// The latest calls that failed or timed out, whose replies may still come.
+    std::deque<SentCall> _overdue;
+    std::map<std::string, Call> _waitingByMethod;
+};
+
+} // namespace corvane

@@ -1,0 +1,46 @@
+#include "game/mobile/views/ViewRequests.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/events/CorvaneInventoryEvent.h"
+#include "game/mobile/views/ViewCorvaneApp.h"
+
+namespace corvane {
+
+namespace {
+
+// Items and the market
+
+void cancelLease(CorvaneApp& app, const Value& property) {
+    app.showLoading("Cancelling listing for " + property["name"].toText() + "...");
+    app.amfLoader->callMethod("Mobile.cancelLease", app.user->sessionID, property["id"]);
+}
+
+void onItemRented(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
+    if (event.item["subtype"].toText() == "rentedOut")
+        cancelLease(*view.corvaneApp, event.item);
+}
+
+// Mail, shouts and profiles
+
+// The city block
+
+// The avatar editor
+
+} // namespace
+
+void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
+    const auto on = [&](auto type, auto handler) { source.addEventListener(type, callback(&mainView, handler)); };
+
+    // Items and the market
+    on(CorvaneInventoryEvent::EVENT_ITEM_RENTED, onItemRented);
+
+    // Mail, shouts and profiles
+
+    // The city block
+
+    // The avatar editor
+}
+
+} // namespace corvane
