@@ -201,6 +201,10 @@ std::uint32_t Value::toUint32() const {
     return corvane::toUint32(toNumber());
 }
 
+std::int64_t Value::toInt64() const {
+    return corvane::toInt64(toNumber());
+}
+
 std::string Value::toText() const {
     if (const auto* text = std::get_if<std::string>(&_data))
         return *text;

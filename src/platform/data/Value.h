@@ -75,6 +75,7 @@ public:
     double toNumber() const;
     std::int32_t toInt32() const;
     std::uint32_t toUint32() const;
+    std::int64_t toInt64() const;
     /// What a player may be shown: undefined, null and records give the empty text, a list its items joined by ",".
     std::string toText() const;
 

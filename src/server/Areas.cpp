@@ -1,0 +1,12 @@
+#include "server/Areas.h"
+
+namespace corvane::server {
+
+std::vector<Area> allAreas() {
+    std::vector<Area> areas;
+    areas.push_back(accountsArea());
+    areas.push_back(residentsArea());
+    return areas;
+}
+
+} // namespace corvane::server

@@ -1,0 +1,109 @@
+#include "server/LocalServer.h"
+
+#include "platform/data/DecodeError.h"
+#include "server/Areas.h"
+#include "server/core/Game.h"
+#include "server/core/HttpListener.h"
+#include "server/core/PictureCache.h"
+
+namespace corvane::server {
+namespace {
+
+constexpr std::size_t MAX_REQUEST_BYTES = 256 << 10;
+constexpr std::size_t PICTURE_CACHE_BYTES = 2 << 20;
+
+enum Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, WrongMediaType = 415, ServerError = 500 };
+
+void reject(httplib::Response& response, Status status) {
+    response.status = status;
+    // Some of the request may be unread, and must not be taken for the next one.
+    response.set_header("Connection", "close");
+}
+
+} // namespace
+
+class LocalServer::Site {
+public:
+    explicit Site(ServerOptions options)
+        : _options(std::move(options)), _listener(_options.port), _game(_options, allAreas(), _listener.baseUrl()) {
+        _listener.set_pre_routing_handler(std::bind_front(&Site::route, this));
+        _listener.Post(remoting::GATEWAY_PATH,
+                       httplib::Server::HandlerWithContentReader(std::bind_front(&Site::serveCall, this)));
+        _listener.start();
+    }
+
+    ~Site() { _listener.finish(); }
+
+    std::string baseUrl() const { return _listener.baseUrl(); }
+
+private:
+    using Routing = httplib::Server::HandlerResponse;
+
+    /// Answers everything but calls, so that no other request has its body read or its path run through a pattern.
+    Routing route(const httplib::Request& request, httplib::Response& response) {
+        if (request.method == "GET" || request.method == "HEAD")
+            serveGet(request.path, response);
+        else if (request.method != "POST" || request.path != remoting::GATEWAY_PATH)
+            reject(response, NotFound);
+        else if (!request.get_header_value("Content-Type").starts_with(remoting::CONTENT_TYPE))
+            reject(response, WrongMediaType);
+        else
+            return Routing::Unhandled;
+        return Routing::Handled;
+    }
+
+    void serveGet(const std::string& path, httplib::Response& response) {
+        try {
+            if (path == "/" || path == remoting::GATEWAY_PATH)
+                response.set_content("Corvane is open for business.\n", "text/plain");
+            else if (const auto png = picture(path))
+                response.set_content(*png, "image/png");
+            response.status = response.body.empty() ? NotFound : Ok;
+        } catch (const std::exception& error) {
+            _options.reportError(std::string("a picture failed: ") + error.what());
+            response.status = ServerError;
+        }
+    }
+
+    std::optional<std::string> picture(const std::string& path) {
+        if (auto cached = _pictures.find(path))
+            return cached;
+        const auto drawing = _options.rasteriser ? _game.drawing(path) : std::nullopt;
+        if (!drawing)
+            return std::nullopt;
+        std::string png = _options.rasteriser->toPng(*drawing);
+        _pictures.keep(path, png);
+        return png;
+    }
+
+    void serveCall(const httplib::Request&, httplib::Response& response, const httplib::ContentReader& readBody) {
+        // Counted here because the library's own limit overlooks chunked and compressed bodies.
+        std::string packet;
+        const auto take = [&](const char* bytes, std::size_t size) {
+            return packet.append(bytes, size).size() <= MAX_REQUEST_BYTES;
+        };
+        if (!readBody(take))
+            return reject(response, packet.size() > MAX_REQUEST_BYTES ? TooLarge : BadRequest);
+        try {
+            const auto reply = _game.answer(remoting::decodeRequest(packet));
+            response.set_content(remoting::encodeReply(reply), remoting::CONTENT_TYPE);
+        } catch (const DecodeError&) {
+            reject(response, BadRequest);
+        }
+    }
+
+    const ServerOptions _options;
+    HttpListener _listener;
+    Game _game;
+    PictureCache _pictures{PICTURE_CACHE_BYTES};
+};
+
+LocalServer::LocalServer(ServerOptions options) : _site(std::make_unique<Site>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::baseUrl() const {
+    return _site->baseUrl();
+}
+
+} // namespace corvane::server
