@@ -6,6 +6,7 @@ std::vector<Area> allAreas() {
     std::vector<Area> areas;
     areas.push_back(accountsArea());
     areas.push_back(residentsArea());
+    areas.push_back(surgeonArea());
     return areas;
 }
 

@@ -9,6 +9,7 @@ namespace corvane::server {
 // Each is defined in the folder of its name.
 Area accountsArea();
 Area residentsArea();
+Area surgeonArea();
 
 /// In the order in which their hooks run: an area comes after those whose tables it uses.
 std::vector<Area> allAreas();
