@@ -10,6 +10,7 @@ class AMFLoader;
 class AMFLoaderEvent;
 class CallMonitor;
 class CVLoadingOverlay;
+class GameScreen;
 class ImageLoader;
 class UserObject;
 
@@ -19,6 +20,9 @@ class UserObject;
 /// A reply that ends the session (a ban, an expired session) stops here: no later listener of `amfLoader` hears it.
 class CorvaneApp : public MobileApplication {
 public:
+    static constexpr std::string_view LOAD_APP = "Mobile.loadApp";
+    static constexpr std::string_view LOAD_USER = "Mobile.loadUser";
+
     void loadApp();
     void loadUser(std::string_view sessionID);
     void updateUser();
@@ -26,9 +30,10 @@ public:
     void showLogin();
     void askToLogOut();
 
-    /// The overlay belongs to the calls made under it, and goes by itself when they end: see CallMonitor.
+    /// Show it before making the call. It then belongs to that call and goes by itself: see CallMonitor.
     void showLoading(std::string_view message = "Loading...");
     void hideLoading();
+    bool isLoading() const;
 
     /// These hide the loading overlay, and show nothing while another modal is open.
     void showMessageWithCloseFunction(std::string_view message,
@@ -38,11 +43,7 @@ public:
     void showConfirmation(std::string_view text, Color textColor = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE,
                           Callback onConfirm = {}, Callback onCancel = {});
 
-    /// The registered view of that class: `view<ViewModalMessage>()`.
-    template <class ViewClass>
-    Ref<ViewClass> view() {
-        return std::dynamic_pointer_cast<ViewClass>(getViewByName(ViewClass::VIEW_NAME));
-    }
+    Ref<View> showView(Ref<View> view, bool hide = true, const Value::List& params = {}) override;
 
     const AppInfo& appInfo() const { return _appInfo; }
     const Ref<CVLoadingOverlay>& loadingScreen() const { return _loadingScreen; }
@@ -50,7 +51,6 @@ public:
 
     double appScale = 1;
     Ref<AMFLoader> amfLoader;
-    Ref<CallMonitor> callMonitor;
     Ref<ImageLoader> imageLoader;
     Ref<UserObject> user;
     /// From the user load of a login until the login view is back.
@@ -58,10 +58,49 @@ public:
     /// What the BACK key runs while the main view shows a title bar with a back button.
     Callback backCallback;
 
+    int loadAttempts = 0;
+    int maxLoadAttempts = 3;
+
+protected:
+    void construct() override;
+    void setDevice(std::string_view device, bool portraitLayout = false) override;
+
+    virtual void onUserLoaded();
+    virtual void openAppStore() {}
+    /// Prompts for an update where one is due. False when this version may no longer be used.
+    bool checkVersion(const std::string& currentVersion, const std::string& minimumVersion);
+
+    Ref<GameScreen> activeScreen() const;
+
+    std::string attributionID;
+    std::string attributionKey;
+
 private:
+    void refreshAppInfo();
+    void connect();
+    void setAppHeader(bool withSession);
+    void logOut() { showLogin(); }
+
+    void onDataLoaded(AMFLoaderEvent& reply);
+    void endSession(std::string_view message);
+    void handleReply(const AMFLoaderEvent& reply);
+    void onUserReply(const Value& record);
+
+    // In CorvaneAppViews.cpp.
+    void createViews();
+
+    // In CorvaneAppLoad.cpp.
+    void onAppReply(const AMFLoaderEvent& reply);
+    void onCallFailed(const AMFLoaderEvent& failure);
+    void retryLoad();
+    void tryAgain();
+    void onUpdateChosen(int button, const std::string& version);
+
     AppInfo _appInfo;
     Ref<Sprite> _loadingScreenBG;
     Ref<CVLoadingOverlay> _loadingScreen;
+    Ref<CallMonitor> _callMonitor;
+    bool _appLoaded = false;
 };
 
 } // namespace corvane

@@ -17,8 +17,6 @@ class MobileViewCorvane : public MobileView, public GameScreen {
 public:
     static constexpr Point DEFAULT_FLASH_POSITION{77, 138};
 
-    using MobileView::MobileView;
-
     /// Blinks a short error over the view for 2.6 seconds, in place of an earlier one.
     void showFlashErrorNoMessage(std::string_view text, Point position = DEFAULT_FLASH_POSITION);
 

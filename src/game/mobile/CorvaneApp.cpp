@@ -1,0 +1,201 @@
+#include "game/mobile/CorvaneApp.h"
+
+#include "framework/common/utils/ImageLoader.h"
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallMonitor.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/panels/CVPanelLandingPage.h"
+#include "game/mobile/views/CVLoadingOverlay.h"
+#include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/mobile/views/ViewModalConfirmation.h"
+#include "game/mobile/views/login/ViewLoginCorvane.h"
+#include "game/shared/WebAddress.h"
+#include "platform/data/Text.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Platform.h"
+
+namespace corvane {
+namespace {
+
+constexpr double DESIGN_WIDTH = 480;
+constexpr std::string_view GATEWAY_PATH = "/api/flash/gateway.php";
+constexpr Fill LOADING_DIM{.color = 0x000000, .alpha = 0.5};
+
+/// What the player is told of a reply that ends the session; none for any other.
+std::optional<std::string_view> sessionEndOf(const AMFLoaderEvent& reply) {
+    if (reply.firstError() == "User banned")
+        return "User has been banned";
+    if (reply.firstError() == "Invalid session key")
+        return "Your session has expired. Please log in again.";
+    return std::nullopt;
+}
+
+/// The block service sends only a few of the player's figures, which would wipe out the others.
+bool carriesWholeUser(const AMFLoaderEvent& reply) {
+    return reply.params["user"]["name"].truthy() && !text::contains(reply.methodCalled, "BlockService.");
+}
+
+} // namespace
+
+void CorvaneApp::construct() {
+    _loadingScreenBG = create<Sprite>();
+    _loadingScreen = create<CVLoadingOverlay>();
+    _loadingScreen->init(*this);
+    MobileApplication::construct();
+    appScale = appWidth() / DESIGN_WIDTH;
+    refreshAppInfo();
+    connect();
+    imageLoader = create<ImageLoader>();
+    user = create<UserObject>();
+    user->addEventListener(UserObject::EVENT_USER_DATA_LOADED, this, &CorvaneApp::onUserLoaded);
+    createViews();
+}
+
+void CorvaneApp::setDevice(std::string_view device, bool portraitLayout) {
+    MobileApplication::setDevice(device, portraitLayout);
+    refreshAppInfo();
+}
+
+void CorvaneApp::refreshAppInfo() {
+    _appInfo = {appScale, appDevice(), appWidth(), appHeight()};
+}
+
+// Before there is any view, so that the app is the first to hear a reply.
+void CorvaneApp::connect() {
+    amfLoader = create<AMFLoader>(webAddress(GATEWAY_PATH));
+    setAppHeader(false);
+    amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CorvaneApp::onDataLoaded);
+    amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_ERROR, this, &CorvaneApp::onCallFailed);
+    amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_TIMEOUT, this, &CorvaneApp::onCallFailed);
+    _callMonitor = create<CallMonitor>(*this);
+}
+
+void CorvaneApp::setAppHeader(bool withSession) {
+    const Value header = Value::record({{"id", APPID}, {"version", APPVERSION}});
+    if (withSession)
+        header.set("sessionid", user->sessionID);
+    amfLoader->addHeader("app", header);
+}
+
+void CorvaneApp::loadUser(std::string_view sessionID) {
+    amfLoader->callMethod(LOAD_USER, sessionID);
+}
+
+void CorvaneApp::updateUser() {
+    amfLoader->callMethod(LOAD_USER, user->sessionID, true);
+}
+
+void CorvaneApp::onDataLoaded(AMFLoaderEvent& reply) {
+    if (const auto message = sessionEndOf(reply)) {
+        reply.stopImmediately();
+        return endSession(*message);
+    }
+    handleReply(reply);
+    if (const auto screen = activeScreen())
+        screen->amfUpdate(reply);
+}
+
+void CorvaneApp::endSession(std::string_view message) {
+    userLoaded = false;
+    // Unlike hideView(), this keeps a form from bringing back the profile that it was opened from.
+    if (activeModal())
+        popStack();
+    showLogin();
+    showError(message);
+}
+
+void CorvaneApp::handleReply(const AMFLoaderEvent& reply) {
+    if (reply.methodCalled == "loadApp" || (reply.request() && reply.request()->method == LOAD_APP))
+        onAppReply(reply);
+    else if (reply.methodCalled == "loadUser")
+        onUserReply(reply.params["user"]);
+    else if (reply.methodCalled == "RegisterPushToken")
+        user->pushToken = reply.params["token"].toText();
+    else if (carriesWholeUser(reply))
+        user->update(reply.params["user"], toUint32(textToNumber(reply.serverTime)));
+}
+
+void CorvaneApp::onUserReply(const Value& record) {
+    hideLoading();
+    if (!record.isRecord())
+        return;
+    // First, since showing the main view wakes the last session's panel, whose calls must carry the new session.
+    setAppHeader(true);
+    user->init(record);
+    if (!std::exchange(userLoaded, true))
+        view<ViewCorvaneApp>()->setActivePanelByName(CVPanelLandingPage::PANEL_NAME);
+    hideLoading();
+}
+
+void CorvaneApp::onUserLoaded() {
+    if (!ANALYTICS_APP_KEY.empty()) {
+        Analytics& analytics = *Platform::current().analytics;
+        analytics.setUserId(numberToText(user->userID()));
+        analytics.setGender(user->gender == "M" ? Analytics::Gender::Male : Analytics::Gender::Female);
+        analytics.setAge(user->level);
+    }
+    // The main view would be refused behind a modal, such as the error of an earlier attempt to sign in.
+    if (!userLoaded && activeModal())
+        popStack();
+    showViewByName(ViewCorvaneApp::VIEW_NAME);
+}
+
+Ref<GameScreen> CorvaneApp::activeScreen() const {
+    return std::dynamic_pointer_cast<GameScreen>(activeView());
+}
+
+// Closing a modal ends here too, as the view beneath it is shown again.
+Ref<View> CorvaneApp::showView(Ref<View> view, bool hide, const Value::List& params) {
+    _callMonitor->onScreenChanged();
+    return MobileApplication::showView(std::move(view), hide, params);
+}
+
+void CorvaneApp::showLogin() {
+    userLoaded = false;
+    showViewByName(ViewLoginCorvane::VIEW_NAME);
+}
+
+void CorvaneApp::askToLogOut() {
+    showConfirmation("Are you sure you want to log out?", CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE,
+                     callback(this, &CorvaneApp::logOut));
+}
+
+void CorvaneApp::showLoading(std::string_view message) {
+    _loadingScreenBG->graphics().clear();
+    _loadingScreenBG->graphics().drawRect({0, 0, appWidth(), appHeight()}, LOADING_DIM);
+    _loadingScreen->setContent(message);
+    _loadingScreen->setScale(appScale);
+    _loadingScreen->setPosition((appWidth() - _loadingScreen->width()) / 2,
+                                (appHeight() - _loadingScreen->height()) / 2);
+    addChild(_loadingScreenBG, "loadingScreenBG");
+    addChild(_loadingScreen, "loadingScreen");
+    _callMonitor->onOverlayShown();
+}
+
+void CorvaneApp::hideLoading() {
+    _loadingScreen->removeFromParent();
+    _loadingScreenBG->removeFromParent();
+    _callMonitor->onOverlayHidden();
+}
+
+bool CorvaneApp::isLoading() const {
+    return _loadingScreen->parent() != nullptr;
+}
+
+void CorvaneApp::showMessageWithCloseFunction(std::string_view message, Color textColor, Callback onClose) {
+    hideLoading();
+    const auto modal = view<ViewModalMessage>();
+    modal->setOnCloseFunction(std::move(onClose));
+    modal->showMessage(message, textColor);
+}
+
+void CorvaneApp::showError(std::string_view message, Callback onClose) {
+    showMessageWithCloseFunction(message, CorvaneErrorEvent::MESSAGE_COLOR_ERROR, std::move(onClose));
+}
+
+void CorvaneApp::showConfirmation(std::string_view text, Color textColor, Callback onConfirm, Callback onCancel) {
+    hideLoading();
+    view<ViewModalConfirmation>()->showConfirmation(text, textColor, std::move(onConfirm), std::move(onCancel));
+}
+
+} // namespace corvane

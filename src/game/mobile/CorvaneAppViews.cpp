@@ -1,0 +1,27 @@
+// The one file that knows every view.
+
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/mobile/views/ViewModalConfirmation.h"
+#include "game/mobile/views/ViewModalLoading.h"
+#include "game/mobile/views/ViewModalMessage.h"
+#include "game/mobile/views/ViewSplashCorvane.h"
+#include "game/mobile/views/login/ViewLoginCorvane.h"
+#include "game/mobile/views/login/ViewModalFacebookRegister.h"
+#include "game/mobile/views/login/ViewModalRegister.h"
+
+namespace corvane {
+
+// The order counts: views that listen to the remote-call client from the start hear its replies in this order.
+void CorvaneApp::createViews() {
+    addView(create<ViewCorvaneApp>());
+    addView(create<ViewModalLoading>());
+    addView(create<ViewSplashCorvane>(), true);
+    addView(create<ViewLoginCorvane>());
+    addView(create<ViewModalMessage>());
+    addView(create<ViewModalRegister>());
+    addView(create<ViewModalFacebookRegister>());
+    addView(create<ViewModalConfirmation>());
+}
+
+} // namespace corvane

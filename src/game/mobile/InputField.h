@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace corvane {
+
+class TextField;
+
+/// The well behind an input field, nested in a form's art at any size:
+///
+///     <g id="txtNameBG" data-symbol="InputField" data-width="300" data-height="56"/>
+///     child<InputField>("txtNameBG")->attach(txtName);
+class InputField : public Sprite {
+public:
+    /// The well lights up while the field has the focus, and a touch on its rim gives the field the focus.
+    void attach(const Ref<TextField>& field);
+
+private:
+    Ref<Sprite> addFocusRing();
+    void focusField();
+
+    Weak<TextField> _field;
+};
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#include "game/mobile/views/MobileViewCorvane.h"
+
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/TabButton.h"
+#include "game/mobile/TabButtonManager.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/views/ErrorFlash.h"
+
+namespace corvane {
+
+void MobileViewCorvane::viewInitialized() {
+    MobileView::viewInitialized();
+    corvaneApp = &dynamic_cast<CorvaneApp&>(application());
+    appScale = corvaneApp->appScale;
+    user = corvaneApp->user;
+    user->addEventListener(UserObject::EVENT_USER_DATA_UPDATED, this, &MobileViewCorvane::onUserUpdated);
+    user->addEventListener(UserObject::EVENT_PLAYER_CHANGED, this, &MobileViewCorvane::onPlayerChanged);
+    createPanels();
+}
+
+void MobileViewCorvane::addTab(const Ref<TabButton>& tab, Callback onClick, std::string_view label, bool isActive) {
+    if (!tabManager)
+        tabManager = create<TabButtonManager>();
+    tab->init(std::move(onClick), label, isActive);
+    tabManager->addTab(tab, label);
+}
+
+void MobileViewCorvane::showLoading(std::string_view message) {
+    corvaneApp->showLoading(message);
+}
+
+void MobileViewCorvane::hideLoading() {
+    corvaneApp->hideLoading();
+}
+
+void MobileViewCorvane::showFlashErrorNoMessage(std::string_view text, Point position) {
+    removeErrorNoMessage();
+    const auto flash = create<ErrorFlash>(std::string(text), localBounds().right() - position.x);
+    flash->setPosition(position);
+    _flash = addChild(flash, "errorFlash");
+}
+
+void MobileViewCorvane::removeErrorNoMessage() {
+    removeChild(_flash.lock());
+}
+
+} // namespace corvane

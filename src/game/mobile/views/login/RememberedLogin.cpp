@@ -1,0 +1,54 @@
+#include "game/mobile/views/login/RememberedLogin.h"
+
+#include "platform/services/Log.h"
+#include "platform/services/Platform.h"
+#include "platform/services/SecretStore.h"
+
+#include <stdexcept>
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view RECORD = "init";
+constexpr const char* SECRET = "init.p";
+
+} // namespace
+
+void RememberedLogin::read(Receiver receiver) {
+    const Value record = readFile();
+    const std::string name = record["u"].toText();
+    if (name.empty())
+        return;
+    // An earlier install left the password in the file. The next write takes it out.
+    if (const std::string password = record["p"].toText(); !password.empty())
+        return receiver({name, password});
+    Platform::current().secrets->read(SECRET, callback(this, &RememberedLogin::onPasswordRead, name, receiver));
+}
+
+void RememberedLogin::onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver) {
+    if (!password.empty())
+        receiver({name, password});
+}
+
+void RememberedLogin::write(const Login& login) {
+    _file.saveData(RECORD, Value::record({{"u", login.name}}));
+    Platform::current().secrets->write(SECRET, login.password, {});
+}
+
+void RememberedLogin::forget() {
+    // Touching the keyring may prompt for its password, which a player who never used it should be spared.
+    if (readFile() != Value::record())
+        Platform::current().secrets->remove(SECRET);
+    _file.saveData(RECORD, Value::record());
+}
+
+Value RememberedLogin::readFile() const {
+    try {
+        return _file.loadData(RECORD);
+    } catch (const std::runtime_error& error) {
+        trace(std::string("the remembered login cannot be read: ") + error.what());
+        return {};
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/mobile/core/MobileApplicationSettingsFile.h"
+#include "platform/events/Callback.h"
+
+namespace corvane {
+
+struct Login {
+    std::string name;
+    std::string password;
+};
+
+/// The login that a player asked this device to keep: the name in a settings file, the password in the keyring.
+class RememberedLogin : public Object {
+public:
+    using Receiver = CallbackOf<const Login&>;
+
+    /// The empty `directory` is the application's storage.
+    explicit RememberedLogin(std::string directory) : _file(std::move(directory)) {}
+
+    /// The receiver hears only of a login that has both its parts, and perhaps later: a keyring may have to be
+    /// unlocked. What cannot be read counts as nothing.
+    void read(Receiver receiver);
+    void write(const Login& login);
+    void forget();
+
+private:
+    Value readFile() const;
+    void onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver);
+
+    MobileApplicationSettingsFile _file;
+};
+
+} // namespace corvane

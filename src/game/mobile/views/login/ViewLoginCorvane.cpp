@@ -1,0 +1,237 @@
+#include "game/mobile/views/login/ViewLoginCorvane.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/InputField.h"
+#include "game/mobile/TabButton.h"
+#include "game/mobile/Tick.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/views/login/FacebookSignIn.h"
+#include "game/mobile/views/login/LoginCredential.h"
+#include "game/mobile/views/login/RememberedLogin.h"
+#include "game/mobile/views/login/ViewModalFacebookRegister.h"
+#include "game/mobile/views/login/ViewModalRegister.h"
+#include "game/shared/Replies.h"
+#include "platform/data/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/services/Lifecycle.h"
+
+namespace corvane {
+namespace {
+
+constexpr Point FLASH_OFFSET{49, 3};
+
+/// The reason that a refusal gives, or else a general one.
+std::string reasonOf(const AMFLoaderEvent& reply) {
+    const std::string reason = firstErrorOf(reply).value_or("");
+    return reason.empty() ? "Login failed. Please try again." : reason;
+}
+
+} // namespace
+
+void ViewLoginCorvane::viewInitialized() {
+    MobileViewCorvane::viewInitialized();
+    loadSymbol("ViewLoginCorvane");
+    adaptToDevice();
+    setUpFields();
+    setUpButtons();
+    setUpFacebook();
+    corvaneApp->amfLoader->addEventListener(AMFCallEvent::CALL_ENDED, this, &ViewLoginCorvane::onCallEnded);
+}
+
+void ViewLoginCorvane::adaptToDevice() {
+    using Device = MobileApplicationDevice;
+    const std::string& device = corvaneApp->appDevice();
+    const bool isIPhone = device == Device::IPHONE || device == Device::IPHONE_FULLSCREEN;
+    if (isIPhone)
+        setScale(corvaneApp->appWidth() / width());
+    const bool usesCache = isIPhone || device == Device::IPAD;
+    _rememberedLogin = create<RememberedLogin>(usesCache ? MobileApplicationSettingsFile::PATH_IOS_CACHE() : "");
+}
+
+void ViewLoginCorvane::setUpFields() {
+    _txtName = child<TextField>("txtName");
+    _txtName->setMaxChars(MAX_NAME_LENGTH);
+    _txtName->setTabIndex(1);
+    child<InputField>("txtNameBG")->attach(_txtName);
+    _txtPass = child<TextField>("txtPass");
+    _txtPass->setMaxChars(MAX_PASSWORD_LENGTH);
+    _txtPass->setTabIndex(2);
+    _txtPass->setDisplayAsPassword(true);
+    child<InputField>("txtPassBG")->attach(_txtPass);
+    _rememberCheck = child<Tick>("rememberCheck");
+}
+
+void ViewLoginCorvane::setUpButtons() {
+    _btnLogin = child<TabButton>("btnLogin");
+    _btnLogin->init(callback(this, &ViewLoginCorvane::signIn), "SIGN IN", false);
+    child<TabButton>("btnRegister")->init(callback(this, &ViewLoginCorvane::signUp), "SIGN UP");
+}
+
+void ViewLoginCorvane::setUpFacebook() {
+    const auto btnFacebook = child<TabButton>("btnFacebook");
+    const auto social = Platform::current().social;
+    if (!social)
+        return removeChild(btnFacebook);
+    _facebook = create<FacebookSignIn>(*corvaneApp, social);
+    btnFacebook->init(callback(_facebook, &FacebookSignIn::start), "Connect with Facebook");
+}
+
+void ViewLoginCorvane::attachListeners() {
+    detachListeners();
+    Stage::current().addEventListener(KeyboardEvent::KEY_DOWN, this, &ViewLoginCorvane::onKeyDown);
+    _txtName->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::refreshButton);
+    _txtPass->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::refreshButton);
+    _rememberCheck->addEventListener(PointerEvent::CLICK, _rememberCheck.get(), &Tick::toggle);
+}
+
+void ViewLoginCorvane::detachListeners() {
+    Stage::current().removeEventListeners(this);
+    _txtName->removeEventListeners(this);
+    _txtPass->removeEventListeners(this);
+    _rememberCheck->removeEventListeners(_rememberCheck.get());
+}
+
+void ViewLoginCorvane::onShow() {
+    MobileViewCorvane::onShow();
+    _txtPass->setText("");
+    attachListeners();
+    Stage::current().setFocus(_txtName->length() == 0 ? _txtName : _txtPass);
+    refreshButton();
+    _rememberedLogin->read(callback(this, &ViewLoginCorvane::onRemembered));
+}
+
+void ViewLoginCorvane::onHide() {
+    MobileViewCorvane::onHide();
+    detachListeners();
+}
+
+void ViewLoginCorvane::onRemembered(const Login& login) {
+    // The keyring can take so long that the player has found another way in.
+    if (!active() || _txtPass->length() > 0 || corvaneApp->isLoading())
+        return;
+    _txtName->setText(login.name);
+    _txtPass->setText(login.password);
+    _rememberCheck->setTicked(true);
+    refreshButton();
+    if (_firstLogin && !corvaneApp->activeModal())
+        signIn();
+}
+
+void ViewLoginCorvane::backTapped() {
+    corvaneApp->nativeApp().exit();
+}
+
+void ViewLoginCorvane::refreshButton() {
+    _btnLogin->setActive(!text::removeWhitespace(_txtName->text()).empty() && _txtPass->length() > 0);
+}
+
+void ViewLoginCorvane::onKeyDown(const KeyboardEvent& event) {
+    if (event.key == Key::Enter && !corvaneApp->activeModal())
+        onEnter();
+}
+
+void ViewLoginCorvane::onEnter() {
+    for (const auto& field : {_txtName, _txtPass}) {
+        if (field->length() == 0) {
+            Stage::current().setFocus(field);
+            return askFor(field);
+        }
+    }
+    signIn();
+}
+
+void ViewLoginCorvane::askFor(const Ref<TextField>& field) {
+    showFlashErrorNoMessage(field == _txtName ? "Please enter a username" : "Please enter a password",
+                            field->position() + FLASH_OFFSET);
+    field->setText("");
+    refreshButton();
+}
+
+void ViewLoginCorvane::signIn() {
+    const std::string name = text::removeWhitespace(_txtName->text());
+    if (name.empty())
+        return askFor(_txtName);
+    if (_txtPass->length() == 0)
+        return askFor(_txtPass);
+    showLoading(signingInText());
+    corvaneApp->amfLoader->callMethod("Mobile.init", loginCredential(name), loginCredential(_txtPass->text()));
+}
+
+std::string ViewLoginCorvane::signingInText() const {
+    return "Signing in as " + _txtName->text() + "...";
+}
+
+void ViewLoginCorvane::signUp() {
+    corvaneApp->logAnalyticEvent("Register Clicked");
+    corvaneApp->showViewByName(ViewModalRegister::VIEW_NAME);
+}
+
+void ViewLoginCorvane::loginSuccess(const std::string& session) {
+    _firstLogin = false;
+    detachListeners();
+    if (const auto openModal = corvaneApp->activeModal())
+        corvaneApp->hideView(openModal);
+    showLoading(facebookProfile() ? "Signing in with Facebook" : signingInText());
+    user->sessionID = session;
+    corvaneApp->loadUser(session);
+    if (_rememberCheck->ticked())
+        _rememberedLogin->write({_txtName->text(), _txtPass->text()});
+    else
+        deleteSavedData();
+}
+
+void ViewLoginCorvane::deleteSavedData() {
+    _rememberedLogin->forget();
+}
+
+const SocialProfile* ViewLoginCorvane::facebookProfile() const {
+    return _facebook && _facebook->profile() ? &*_facebook->profile() : nullptr;
+}
+
+void ViewLoginCorvane::amfUpdate(const AMFLoaderEvent& reply) {
+    if (reply.methodCalled == "init")
+        onInitReply(reply);
+    else if (reply.methodCalled == "facebookLogin")
+        onFacebookLoginReply(reply);
+    else if (reply.methodCalled == "facebookRegister")
+        onFacebookRegisterReply(reply);
+    else if (reply.methodCalled == "loadUser") // Had it brought a player, the main view would be the active one.
+        corvaneApp->showError(reasonOf(reply));
+}
+
+void ViewLoginCorvane::onInitReply(const AMFLoaderEvent& reply) {
+    if (const auto error = firstErrorOf(reply))
+        corvaneApp->showError(*error);
+    else
+        loginSuccess(reply.params["session"].toText());
+}
+
+void ViewLoginCorvane::onFacebookLoginReply(const AMFLoaderEvent& reply) {
+    hideLoading();
+    if (reply.success) {
+        loginSuccess(reply.params["session"].toText());
+    } else if (const SocialProfile* profile = facebookProfile()) {
+        corvaneApp->logAnalyticEvent("Register Clicked");
+        const auto form = corvaneApp->view<ViewModalFacebookRegister>();
+        form->setRegisterData(*profile);
+        corvaneApp->showView(form);
+    }
+}
+
+void ViewLoginCorvane::onFacebookRegisterReply(const AMFLoaderEvent& reply) {
+    hideLoading();
+    if (reply.success && reply.params["user"].isRecord())
+        loginSuccess(reply.params["session"].toText());
+    else
+        corvaneApp->view<ViewModalFacebookRegister>()->interruptWith(reasonOf(reply));
+}
+
+// However the load of the player has failed, the view must come back to life.
+void ViewLoginCorvane::onCallEnded(const AMFCallEvent& event) {
+    if (active() && event.request->method == CorvaneApp::LOAD_USER)
+        attachListeners();
+}
+
+} // namespace corvane

@@ -1,0 +1,212 @@
+#include "game/mobile/views/login/ViewModalRegister.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/TabButton.h"
+#include "game/mobile/Tick.h"
+#include "game/mobile/views/login/LoginCredential.h"
+#include "game/mobile/views/login/ViewLoginCorvane.h"
+#include "game/shared/Replies.h"
+#include "platform/data/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+enum class Answer { Text, Password, Gender };
+
+struct Step {
+    std::string_view fieldName;
+    Answer answer;
+    std::string_view description;
+};
+
+constexpr Step LOGIN_DATA_REQUIRED[] = {
+    {ViewModalRegister::DATA_USERNAME, Answer::Text, "What do you want to be called?"},
+    {ViewModalRegister::DATA_GENDER, Answer::Gender, "Are you a man (mafioso) or a woman (mafiosa)?"},
+    {ViewModalRegister::DATA_PASSWORD_1, Answer::Password, ""},
+    {ViewModalRegister::DATA_PASSWORD_2, Answer::Password, "Please repeat that so we can make sure it's correct."},
+    {ViewModalRegister::DATA_EMAIL, Answer::Text, "So we can help if you forget your username or password."},
+};
+
+enum StepIndex : std::size_t { NAME_STEP, GENDER_STEP, PASSWORD_STEP, RETYPE_STEP, EMAIL_STEP };
+
+/// Where an error of the server is put right, and what is flashed if not its own text.
+struct Correction {
+    std::string_view error;
+    StepIndex step;
+    std::string_view flash = error;
+};
+
+constexpr const char* PASSWORDS_DIFFER = "Please enter matching passwords";
+constexpr const char* GENERAL_ERROR = "Error encountered creating your account, please try again!";
+
+constexpr Correction LOGIN_DATA_ERRORS[] = {
+    {PASSWORDS_DIFFER, PASSWORD_STEP},
+    {"Please enter a password", PASSWORD_STEP},
+    {"Names can only contain alpha-numeric characters!", NAME_STEP, "Names can only contain alpha-numeric characters"},
+    {"Names must be 4-15 characters long!", NAME_STEP, "Names must be 4-15 characters long"},
+    {"Please enter a name", NAME_STEP},
+    {"Please choose a gender", GENDER_STEP},
+    {"Invalid gender", GENDER_STEP},
+    {"Name is already in use", NAME_STEP},
+    {"Email is already in use", EMAIL_STEP},
+    {GENERAL_ERROR, NAME_STEP},
+    {"Invalid username/password", NAME_STEP},
+    {"Please enter a email", EMAIL_STEP, "Please enter a valid email address"},
+};
+
+constexpr Point FLASH_POSITION{80, 121};
+
+} // namespace
+
+void ViewModalRegister::viewInitialized() {
+    RegistrationForm::viewInitialized();
+    setUp("ViewModalRegister", "txtData");
+    _txtFieldName = child<TextField>("txtFieldName");
+    _txtDescription = child<TextField>("txtDescription");
+    _txtDataBG = child("txtDataBG");
+    _genderSelect = child("genderSelect");
+    _progress = child<MovieClip>("progress");
+    _btnBack = child<TabButton>("btnBack");
+    _btnBack->init(callback(this, &ViewModalRegister::back), "BACK");
+    _btnNext = child<TabButton>("btnNext");
+    _btnNext->init(callback(this, &ViewModalRegister::next), "NEXT");
+    _btnRegister = child<TabButton>("btnRegister");
+    _btnRegister->init(callback(this, &ViewModalRegister::submit), "REGISTER", false);
+}
+
+void ViewModalRegister::setParams(const Value::List& params) {
+    if (params.empty() || !params.front().truthy()) {
+        input->setText("");
+        setGender("");
+    }
+}
+
+void ViewModalRegister::onShow() {
+    RegistrationForm::onShow();
+    _loginDataEntered.clear();
+    txtTitle->setText("Register for Corvane");
+    corvaneApp->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &ViewModalRegister::onReply);
+    goToStep(NAME_STEP);
+}
+
+void ViewModalRegister::onHide() {
+    RegistrationForm::onHide();
+    corvaneApp->amfLoader->removeEventListeners(this);
+}
+
+void ViewModalRegister::goToStep(std::size_t index) {
+    Stage::current().setFocus(nullptr);
+    _currentStep = index;
+    _txtFieldName->setText(LOGIN_DATA_REQUIRED[index].fieldName);
+    _txtDescription->setText(LOGIN_DATA_REQUIRED[index].description);
+    _progress->gotoAndStop(static_cast<int>(index) + 1);
+    showInput();
+    showAnswer();
+    _btnBack->setVisible(index != NAME_STEP);
+    _btnNext->setVisible(index != EMAIL_STEP);
+    _btnRegister->setVisible(index == EMAIL_STEP);
+    refreshButtons();
+}
+
+void ViewModalRegister::showInput() {
+    const Answer answer = LOGIN_DATA_REQUIRED[_currentStep].answer;
+    _genderSelect->setVisible(answer == Answer::Gender);
+    maleCheck->setVisible(answer == Answer::Gender);
+    femaleCheck->setVisible(answer == Answer::Gender);
+    _txtDataBG->setVisible(answer != Answer::Gender);
+    input->setVisible(answer != Answer::Gender);
+    input->setDisplayAsPassword(answer == Answer::Password);
+    input->setMaxChars(answer == Answer::Password ? MAX_PASSWORD_LENGTH : 0);
+}
+
+void ViewModalRegister::showAnswer() {
+    input->setText(_loginDataEntered[LOGIN_DATA_REQUIRED[_currentStep].fieldName]);
+    if (const std::string& chosen = _loginDataEntered[DATA_GENDER]; !chosen.empty())
+        setGender(chosen);
+}
+
+bool ViewModalRegister::isAnswered() const {
+    switch (LOGIN_DATA_REQUIRED[_currentStep].answer) {
+    case Answer::Gender: return !gender().empty();
+    case Answer::Password: return input->length() > 0;
+    default: return !text::removeWhitespace(input->text()).empty();
+    }
+}
+
+void ViewModalRegister::refreshButtons() {
+    _btnNext->setActive(isAnswered());
+    _btnRegister->setActive(isAnswered());
+}
+
+void ViewModalRegister::storeAnswer() {
+    const Step& step = LOGIN_DATA_REQUIRED[_currentStep];
+    _loginDataEntered[step.fieldName] = step.answer == Answer::Gender ? std::string(gender()) : input->text();
+}
+
+void ViewModalRegister::back() {
+    storeAnswer();
+    goToStep(_currentStep - 1);
+}
+
+void ViewModalRegister::next() {
+    storeAnswer();
+    goToStep(_currentStep + 1);
+}
+
+void ViewModalRegister::onEnter() {
+    if (_currentStep == EMAIL_STEP)
+        submit();
+    else if (isAnswered())
+        next();
+}
+
+void ViewModalRegister::submit() {
+    storeAnswer();
+    auto& entered = _loginDataEntered;
+    if (entered[DATA_PASSWORD_1] != entered[DATA_PASSWORD_2])
+        return onRefused(PASSWORDS_DIFFER);
+    showRegistering(entered[DATA_USERNAME]);
+    corvaneApp->amfLoader->callMethod("Mobile.register", loginCredential(text::removeWhitespace(entered[DATA_USERNAME])),
+                                      loginCredential(entered[DATA_PASSWORD_1]),
+                                      loginCredential(entered[DATA_PASSWORD_2]),
+                                      text::removeWhitespace(entered[DATA_EMAIL]), entered[DATA_GENDER]);
+}
+
+void ViewModalRegister::onReply(const AMFLoaderEvent& reply) {
+    if (reply.methodCalled != "register")
+        return;
+    hideLoading();
+    if (const auto error = firstErrorOf(reply))
+        onRefused(*error);
+    else
+        onRegistered(reply.params["session"].toText());
+}
+
+void ViewModalRegister::onRefused(const std::string& error) {
+    if (error == "Banned users cannot create accounts!")
+        return interruptWith("Banned users cannot create accounts");
+    if (error == PASSWORDS_DIFFER) {
+        _loginDataEntered.erase(DATA_PASSWORD_1);
+        _loginDataEntered.erase(DATA_PASSWORD_2);
+    }
+    const auto* correction = std::ranges::find(LOGIN_DATA_ERRORS, error, &Correction::error);
+    if (correction == std::end(LOGIN_DATA_ERRORS))
+        return showFlashErrorNoMessage(error.empty() ? GENERAL_ERROR : error, FLASH_POSITION);
+    showFlashErrorNoMessage(correction->flash, FLASH_POSITION);
+    goToStep(correction->step);
+}
+
+void ViewModalRegister::onRegistered(const std::string& session) {
+    hideMe();
+    const auto login = corvaneApp->view<ViewLoginCorvane>();
+    corvaneApp->showView(login);
+    login->loginSuccess(session);
+    showLoading("Successfully registered! Logging in...");
+}
+
+} // namespace corvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/mobile/views/login/RegistrationForm.h"
+
+#include <map>
+
+namespace corvane {
+
+/// The wizard that makes an account, one question to a step, and then signs the new player in.
+class ViewModalRegister : public RegistrationForm {
+public:
+    static constexpr ViewName<ViewModalRegister> VIEW_NAME{"modal_register"};
+
+    // The titles of the steps, in their order, and the keys of the answers.
+    static constexpr std::string_view DATA_USERNAME = "Username";
+    static constexpr std::string_view DATA_GENDER = "Gender";
+    static constexpr std::string_view DATA_PASSWORD_1 = "Password";
+    static constexpr std::string_view DATA_PASSWORD_2 = "Retype Password";
+    static constexpr std::string_view DATA_EMAIL = "Email Address";
+
+    /// Unless the first parameter is true, the input and the ticks are cleared.
+    void setParams(const Value::List& params) override;
+    void onShow() override;
+    void onHide() override;
+
+protected:
+    void viewInitialized() override;
+    void refreshButtons() override;
+    void onEnter() override;
+
+private:
+    void goToStep(std::size_t index);
+    void showInput();
+    void showAnswer();
+    bool isAnswered() const;
+    void storeAnswer();
+    void back();
+    void next();
+
+    void submit();
+    void onReply(const AMFLoaderEvent& reply);
+    void onRefused(const std::string& error);
+    void onRegistered(const std::string& session);
+
+    Ref<TextField> _txtFieldName;
+    Ref<TextField> _txtDescription;
+    Ref<Sprite> _txtDataBG;
+    Ref<Sprite> _genderSelect;
+    Ref<MovieClip> _progress;
+    Ref<TabButton> _btnBack;
+    Ref<TabButton> _btnNext;
+    Ref<TabButton> _btnRegister;
+
+    std::size_t _currentStep = 0;
+    std::map<std::string_view, std::string> _loginDataEntered;
+};
+
+} // namespace corvane

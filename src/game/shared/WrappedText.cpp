@@ -1,0 +1,27 @@
+#include "game/shared/WrappedText.h"
+
+#include "platform/display/TextField.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+constexpr double SMALLEST_SIZE = 14;
+constexpr double SIZE_STEP = 2;
+
+double neededHeight(const TextField& field) {
+    return field.textHeight() + 2 * TextField::GUTTER;
+}
+
+} // namespace
+
+void fitWrappedText(TextField& field, double maxHeight, double fontSize) {
+    field.setAutoSize(TextField::AutoSize::None);
+    field.setFontSize(fontSize);
+    while (neededHeight(field) > maxHeight && field.fontSize() - SIZE_STEP >= SMALLEST_SIZE)
+        field.setFontSize(field.fontSize() - SIZE_STEP);
+    field.setHeight(std::min(neededHeight(field), maxHeight));
+}
+
+} // namespace corvane
