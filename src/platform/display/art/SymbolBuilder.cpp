@@ -61,6 +61,10 @@ Ref<DisplayObject> SymbolBuilder::buildGroup(const SymbolNode& node) {
         dress(*group, node.nestedSymbol);
     addChildren(*group, node);
     place(*group, node.transform);
+    if (node.width)
+        group->setWidth(*node.width);
+    if (node.height)
+        group->setHeight(*node.height);
     return group;
 }
 

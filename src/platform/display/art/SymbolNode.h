@@ -26,6 +26,9 @@ struct SymbolNode {
     std::optional<Text> text;
 
     std::string nestedSymbol;
+    /// What a group is stretched to.
+    std::optional<double> width;
+    std::optional<double> height;
     std::optional<Margins> slice;
     std::vector<SymbolNode> children;
 };

@@ -130,6 +130,8 @@ private:
                         .visible = own.value("display") != "none",
                         .frame = own.value("data-frame").toInt(),
                         .nestedSymbol = own.value("data-symbol").toStdString(),
+                        .width = number(own, "data-width"),
+                        .height = number(own, "data-height"),
                         .slice = readSlice(element)};
         if (isLiveText(element)) {
             node.text = readText(element, style);
