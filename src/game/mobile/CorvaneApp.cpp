@@ -4,7 +4,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/data/UserObject.h"
-#include "game/mobile/panels/CVPanelLandingPage.h"
+#include "game/mobile/panels/PanelNames.h"
 #include "game/mobile/views/CVLoadingOverlay.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"
@@ -123,7 +123,7 @@ void CorvaneApp::onUserReply(const Value& record) {
     setAppHeader(true);
     user->init(record);
     if (!std::exchange(userLoaded, true))
-        view<ViewCorvaneApp>()->setActivePanelByName(CVPanelLandingPage::PANEL_NAME);
+        view<ViewCorvaneApp>()->setActivePanelByName(panel_names::LANDING_PAGE);
     hideLoading();
 }
 

@@ -20,6 +20,15 @@ Ref<TabButton> TabButton::make(std::string_view skin, const Rect& box, std::stri
     return button;
 }
 
+Ref<TabButton> TabButton::fromArt(Sprite& owner, std::string_view name, const Size& size, std::string_view label,
+                                  Callback onClick) {
+    auto button = owner.child<TabButton>(name);
+    button->init(std::move(onClick), label);
+    button->setDimensions(size.width, size.height);
+    button->setTextSize(size.textSize);
+    return button;
+}
+
 void TabButton::construct() {
     Sprite::construct();
     _txtLabel = optionalChild<TextField>("txtLabel");

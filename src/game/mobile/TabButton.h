@@ -15,9 +15,19 @@ public:
     static constexpr Color SELECTED_TEXT_COLOR = 0xFFFFFF;
     static constexpr Color DESELECTED_TEXT_COLOR = 0xAAAAAA;
 
+    struct Size {
+        double width;
+        double height;
+        double textSize;
+    };
+
     /// A button in `skin` that fills `box` and is ready for taps.
     static Ref<TabButton> make(std::string_view skin, const Rect& box, std::string_view label, Callback onClick,
                                double textSize = DEFAULT_TEXT_SIZE);
+
+    /// The same for a skin that is nested in `owner`'s art under that name, and so has its place already.
+    static Ref<TabButton> fromArt(Sprite& owner, std::string_view name, const Size& size, std::string_view label,
+                                  Callback onClick);
 
     /// Every button starts in the selected look; a TabButtonManager deselects the others when it selects one.
     void init(Callback onClick = {}, std::string_view label = {}, bool active = true);

@@ -2,8 +2,7 @@
 
 #include "framework/utils/Web.h"
 #include "game/mobile/data/UserObject.h"
-#include "game/mobile/panels/CVPanelLandingPage.h"
-#include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/mobile/views/GameScreen.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Platform.h"
@@ -102,21 +101,8 @@ void CorvaneAndroid::keyDownHandler(KeyboardEvent& event) {
 void CorvaneAndroid::goBack() {
     if (activeModal())
         hideView(activeModal());
-    else if (view<ViewCorvaneApp>()->active())
-        goBackInMainView();
     else if (const auto screen = activeScreen())
         screen->backTapped();
-}
-
-void CorvaneAndroid::goBackInMainView() {
-    const auto mainView = view<ViewCorvaneApp>();
-    const auto panel = mainView->currentPanel();
-    if (backCallback)
-        backCallback();
-    else if (panel && panel->panelName == CVPanelLandingPage::PANEL_NAME)
-        askToLogOut();
-    else
-        mainView->setActivePanelByName(CVPanelLandingPage::PANEL_NAME);
 }
 
 } // namespace corvane

@@ -25,7 +25,6 @@ private:
 
     void keyDownHandler(KeyboardEvent& event);
     void goBack();
-    void goBackInMainView();
 
     Ref<Attribution> _attributionTracker;
     Ref<RatingPrompt> _ratingPrompt;

@@ -27,7 +27,8 @@ void RegistrationForm::setUp(std::string_view symbol, const std::string& inputNa
 
     maleCheck = child<Tick>("maleCheck");
     femaleCheck = child<Tick>("femaleCheck");
-    for (const auto& [tick, choice] : {std::pair{maleCheck, SELECTED_GENDER_MALE}, {femaleCheck, SELECTED_GENDER_FEMALE}})
+    for (const auto& [tick, choice] :
+         {std::pair{maleCheck, SELECTED_GENDER_MALE}, {femaleCheck, SELECTED_GENDER_FEMALE}})
         tick->addEventListener(PointerEvent::CLICK, callback(this, &RegistrationForm::chooseGender, choice));
 }
 

@@ -20,6 +20,9 @@
 namespace corvane {
 namespace {
 
+constexpr TabButton::Size LOGIN_SIZE{218, 77, 40};
+constexpr TabButton::Size REGISTER_SIZE{220, 55, 30};
+constexpr TabButton::Size FACEBOOK_SIZE{450, 70, 30};
 constexpr Point FLASH_OFFSET{49, 3};
 
 /// The reason that a refusal gives, or else a general one.
@@ -64,18 +67,17 @@ void ViewLoginCorvane::setUpFields() {
 }
 
 void ViewLoginCorvane::setUpButtons() {
-    _btnLogin = child<TabButton>("btnLogin");
-    _btnLogin->init(callback(this, &ViewLoginCorvane::signIn), "SIGN IN", false);
-    child<TabButton>("btnRegister")->init(callback(this, &ViewLoginCorvane::signUp), "SIGN UP");
+    _btnLogin = TabButton::fromArt(*this, "btnLogin", LOGIN_SIZE, "SIGN IN", callback(this, &ViewLoginCorvane::signIn));
+    TabButton::fromArt(*this, "btnRegister", REGISTER_SIZE, "SIGN UP", callback(this, &ViewLoginCorvane::signUp));
 }
 
 void ViewLoginCorvane::setUpFacebook() {
-    const auto btnFacebook = child<TabButton>("btnFacebook");
     const auto social = Platform::current().social;
     if (!social)
-        return removeChild(btnFacebook);
+        return removeChild(child("btnFacebook"));
     _facebook = create<FacebookSignIn>(*corvaneApp, social);
-    btnFacebook->init(callback(_facebook, &FacebookSignIn::start), "Connect with Facebook");
+    TabButton::fromArt(*this, "btnFacebook", FACEBOOK_SIZE, "Connect with Facebook",
+                       callback(_facebook, &FacebookSignIn::start));
 }
 
 void ViewLoginCorvane::attachListeners() {

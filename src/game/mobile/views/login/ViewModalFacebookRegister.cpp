@@ -13,6 +13,7 @@
 namespace corvane {
 namespace {
 
+constexpr TabButton::Size REGISTER_SIZE{270, 76, 45};
 constexpr double TITLE_WIDTH = 415;
 constexpr double TITLE_SIZE = 24;
 constexpr Point NAME_FLASH_OFFSET{49, 2};
@@ -25,8 +26,8 @@ void ViewModalFacebookRegister::viewInitialized() {
     setUp("ViewModalFacebookRegister", "txtUsername");
     input->setMaxChars(MAX_NAME_LENGTH);
     input->setTabIndex(1);
-    _btnRegister = child<TabButton>("btnRegister");
-    _btnRegister->init(callback(this, &ViewModalFacebookRegister::submit), "REGISTER");
+    _btnRegister = TabButton::fromArt(*this, "btnRegister", REGISTER_SIZE, "REGISTER",
+                                      callback(this, &ViewModalFacebookRegister::submit));
 }
 
 void ViewModalFacebookRegister::setRegisterData(const SocialProfile& profile) {

@@ -59,6 +59,8 @@ constexpr Correction LOGIN_DATA_ERRORS[] = {
     {"Please enter a email", EMAIL_STEP, "Please enter a valid email address"},
 };
 
+constexpr TabButton::Size BACK_SIZE{136, 80, 40};
+constexpr TabButton::Size NEXT_SIZE{314, 80, 45};
 constexpr Point FLASH_POSITION{80, 121};
 
 } // namespace
@@ -71,12 +73,10 @@ void ViewModalRegister::viewInitialized() {
     _txtDataBG = child("txtDataBG");
     _genderSelect = child("genderSelect");
     _progress = child<MovieClip>("progress");
-    _btnBack = child<TabButton>("btnBack");
-    _btnBack->init(callback(this, &ViewModalRegister::back), "BACK");
-    _btnNext = child<TabButton>("btnNext");
-    _btnNext->init(callback(this, &ViewModalRegister::next), "NEXT");
-    _btnRegister = child<TabButton>("btnRegister");
-    _btnRegister->init(callback(this, &ViewModalRegister::submit), "REGISTER", false);
+    _btnBack = TabButton::fromArt(*this, "btnBack", BACK_SIZE, "BACK", callback(this, &ViewModalRegister::back));
+    _btnNext = TabButton::fromArt(*this, "btnNext", NEXT_SIZE, "NEXT", callback(this, &ViewModalRegister::next));
+    _btnRegister =
+        TabButton::fromArt(*this, "btnRegister", NEXT_SIZE, "REGISTER", callback(this, &ViewModalRegister::submit));
 }
 
 void ViewModalRegister::setParams(const Value::List& params) {
@@ -171,10 +171,10 @@ void ViewModalRegister::submit() {
     if (entered[DATA_PASSWORD_1] != entered[DATA_PASSWORD_2])
         return onRefused(PASSWORDS_DIFFER);
     showRegistering(entered[DATA_USERNAME]);
-    corvaneApp->amfLoader->callMethod("Mobile.register", loginCredential(text::removeWhitespace(entered[DATA_USERNAME])),
-                                      loginCredential(entered[DATA_PASSWORD_1]),
-                                      loginCredential(entered[DATA_PASSWORD_2]),
-                                      text::removeWhitespace(entered[DATA_EMAIL]), entered[DATA_GENDER]);
+    corvaneApp->amfLoader->callMethod(
+        "Mobile.register", loginCredential(text::removeWhitespace(entered[DATA_USERNAME])),
+        loginCredential(entered[DATA_PASSWORD_1]), loginCredential(entered[DATA_PASSWORD_2]),
+        text::removeWhitespace(entered[DATA_EMAIL]), entered[DATA_GENDER]);
 }
 
 void ViewModalRegister::onReply(const AMFLoaderEvent& reply) {
