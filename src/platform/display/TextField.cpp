@@ -55,6 +55,14 @@ std::string TextField::displayedText() const {
     return text::encode(displayedContent().characters);
 }
 
+Color TextField::displayedColor() const {
+    Color color = _format.color;
+    for (const StyledRange& range : _content.ranges)
+        if (range.begin == 0 && range.end > 0)
+            color = range.style.color.value_or(color);
+    return color;
+}
+
 RichText TextField::displayedContent() const {
     RichText shown = _content;
     if (_editor)

@@ -32,6 +32,8 @@ public:
     void setHtmlText(std::string_view html);
     /// What is on the screen: dots for a password.
     std::string displayedText() const;
+    /// The colour that the first character has on the screen, tints aside.
+    Color displayedColor() const;
 
     const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format);

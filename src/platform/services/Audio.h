@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-/// The bytes of a sound file. None is a sound of no length.
+/// The bytes of an uncompressed WAV file. Anything else, or none, is a sound of no length.
 using SoundData = std::shared_ptr<const std::string>;
 
 /// One playback of a sound. It stops when it is destroyed.

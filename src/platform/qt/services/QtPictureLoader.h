@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/qt/services/NetworkActivity.h"
+#include "platform/services/HttpTransport.h"
+#include "platform/services/PictureLoader.h"
+#include "platform/services/TicketTable.h"
+
+class QThreadPool;
+
+namespace corvane {
+
+/// Fetches through the platform's transport, and decodes on other threads.
+class QtPictureLoader final : public PictureLoader {
+public:
+    explicit QtPictureLoader(NetworkActivity& activity);
+    ~QtPictureLoader() override;
+
+    Ticket load(std::string url, Handler onDone) override;
+    void cancel(Ticket ticket) override;
+
+private:
+    struct Load {
+        std::string url;
+        Handler onDone;
+        HttpTransport::Ticket request = 0;
+        NetworkActivity::Job decoding;
+    };
+
+    void onResponse(const HttpResponse& response, Ticket ticket);
+    void onDecoded(std::shared_ptr<const Image> image, Ticket ticket, const std::string& redirectedTo);
+    void fail(Ticket ticket, const std::string& why);
+
+    NetworkActivity& _activity;
+    TicketTable<Load> _loads;
+    std::unique_ptr<QThreadPool> _decoders;
+};
+
+} // namespace corvane
