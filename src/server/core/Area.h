@@ -16,6 +16,7 @@ namespace corvane::server {
 class Call;
 class World;
 struct Player;
+struct Stay;
 
 /// How a call shows whose it is. The handler does not get the argument that does so.
 enum class Access {
@@ -87,6 +88,8 @@ struct Area {
     /// Runs before each call of a signed-in player, to settle what time has brought about. It is kept even if the
     /// call is then refused.
     PlayerHook catchUp = nullptr;
+    /// May lower the length of a stay in jail or hospital that is about to start.
+    void (*shortenStay)(World&, const Player&, Stay Player::*place, Time& length) = nullptr;
 
     /// Adds keys wherever a player is described: to rows of lists, profiles and the user record.
     RecordHook extendRow = nullptr;

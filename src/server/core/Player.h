@@ -70,7 +70,7 @@ struct Player {
     Purse cash{Currency::Cash}, cashInBank{Currency::Cash};
     Purse diamonds{Currency::Diamonds}, diamondsInBank{Currency::Diamonds};
 
-    Stay jail, hospital;
+    Stay jail, hospital; ///< Start one with World::confine().
     RapSheet rapSheet;
 
     Purse& purse(Currency currency) { return currency == Currency::Cash ? cash : diamonds; }

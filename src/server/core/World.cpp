@@ -40,6 +40,12 @@ bool World::awardExperience(Player& player, Int points) {
     return player.level > before;
 }
 
+Time World::confine(Player& player, Stay Player::*place, Time length, const std::string& reason) {
+    runHooks(&Area::shortenStay, player, place, length);
+    player.*place = {now + length, reason};
+    return length;
+}
+
 void World::commit() {
     players.save();
     db.run("COMMIT");

@@ -38,6 +38,8 @@ public:
     void addEvent(const Player& player, const std::string& text);
     /// Raises the level as often as is due, and tells whether it did.
     bool awardExperience(Player& player, Int points);
+    /// Starts a stay in `&Player::jail` or `&Player::hospital`, and tells how long it is once the areas have cut it.
+    Time confine(Player& player, Stay Player::*place, Time length, const std::string& reason);
 
     /// Calls one hook of every area that has it.
     template <class Hook>
