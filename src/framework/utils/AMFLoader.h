@@ -61,13 +61,14 @@ private:
         bool awaited = true;
     };
 
-    Request drawRequest(std::string_view method, Value::List params);
+    Request drawRequest(std::string_view method, const Value::List& params) const;
     void send(const AMFLoaderRequest& request);
-    PendingCall* findPending(std::string_view requestID);
+    Request pendingRequest(std::string_view requestID) const;
     void onConnectionEvent(const RemotingEvent& event);
-    void endCall(const Request& request, AMFLoaderEvent outcome);
-    void giveUp(std::string_view requestID);
-    void announceEnd(const Request& request, bool failed);
+    void failCall(const Request& request, EventType<AMFLoaderEvent> type);
+    void removePending(const Request& request);
+    bool stopAwaiting(const Request& request);
+    void announceFailure(const Request& request);
     void closeIfIdle();
 
     std::string _gatewayURL;

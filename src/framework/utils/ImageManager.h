@@ -29,7 +29,7 @@ private:
         Callback onError;
     };
 
-    static void complete(const Entry& entry);
+    static void complete(Entry entry);
     Entry& entryFor(std::string_view url);
 
     std::unordered_map<std::string, Entry> _imagesByURL;

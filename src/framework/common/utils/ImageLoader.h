@@ -35,7 +35,10 @@ private:
     Entry& entryFor(std::string_view url);
     void startLoad(const std::string& url);
     void onLoadEnded(const LoadedPicture& picture, const std::string& requestedUrl, std::uint64_t serial);
-    void imageLoaded(const LoadedPicture& picture, const std::vector<Receiver>& receivers);
+    void imageLoaded(const LoadedPicture& picture, Entry& requested);
+    void imageLoadError(const LoadedPicture& picture, Entry& requested);
+    /// Gives back who was waiting.
+    static std::vector<Receiver> stopLoads(Entry& entry);
 
     std::unordered_map<std::string, Entry> _imagesByURL;
     std::uint64_t _serial = 0;

@@ -70,6 +70,7 @@ private:
     friend class ViewManager;
 
     void init(ViewManager& manager);
+    void dropFocus();
     void updateOverlay();
     void updateDimLayer();
 

@@ -89,6 +89,7 @@ private:
     void takeModalSlot(const Ref<View>& view);
     void takeViewSlot(const Ref<View>& view);
     void showTopOfStack();
+    void forget(const Ref<View>& view);
 
     Registry _views;
     Registry _viewsInstances;

@@ -37,11 +37,14 @@ public:
 protected:
     void construct() override;
 
-    virtual Ref<DisplayObject> createSelector() const;
+    virtual void addSelector();
     virtual Ref<DisplayObject> createIndicatorPage() const;
     virtual void centerDotContainer();
     virtual bool isHorizontal() const;
     virtual void pageClick(int page);
+
+    const Ref<Sprite> _dotContainer = create<Sprite>();
+    Ref<DisplayObject> _selector;
 
 private:
     void rebuild();
@@ -57,9 +60,6 @@ private:
     int _page = 0;
     int _maxpage = 0;
     CallbackOf<int> _onPageClick;
-
-    const Ref<Sprite> _dotContainer = create<Sprite>();
-    Ref<DisplayObject> _selector;
     Tween _pageTween;
 };
 

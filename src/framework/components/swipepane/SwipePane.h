@@ -34,6 +34,12 @@ public:
     void forceClipDimensions(double width, double height);
     void updateDimensions() { updateContainerDimensions(); }
 
+    /// The next free cell, counted from 1. A value beyond the line that is being filled wraps into the next one.
+    int currentColumn() const { return _cursor.column; }
+    int currentRow() const { return _cursor.row; }
+    virtual void setCurrentColumn(int column);
+    virtual void setCurrentRow(int row);
+
     /// What moves: the clips, on a transparent rectangle that takes presses over the whole scroll extent.
     const Ref<Sprite>& container() const { return _container; }
     /// The size of that rectangle; never less than the pane's.
@@ -86,6 +92,14 @@ protected:
 
         /// Where the cell in that column and row lies, both counted from 1.
         Point slot(int column, int row) const;
+        /// The width and height of all cells with the spaces between them.
+        Point size() const;
+    };
+
+    struct Cursor {
+        int column = 1;
+        int row = 1;
+        Point position;
     };
 
     void construct() override;
@@ -108,8 +122,8 @@ protected:
 
     virtual bool needsMeasuring(const DisplayObject& clip) const;
     virtual void setDimensions(const DisplayObject& clip);
-    /// Where the next clip goes.
-    virtual Point cursorPosition() const { return _cursorPosition; }
+    /// Runs after a clip has come or gone, before the layout update.
+    virtual void onClipsChanged() {}
     virtual void incrementPosition();
     virtual void decrementPosition();
     double pageWidthPadded() const { return _paneWidth - 2 * _minPadding.x; }
@@ -126,6 +140,8 @@ protected:
     double scrollRange() const { return along({_extent.width, _extent.height}) - paneLength(); }
     double contentOffset() const { return along(_container->position()); }
     void setContentOffset(double offset);
+    /// Positive beyond the start, negative beyond the end, else 0.
+    double overshoot() const;
     double& axisVelocity() { return isVertical() ? gesture_velocityY : gesture_velocityX; }
 
     /// Replaces the position tween under way.
@@ -134,6 +150,7 @@ protected:
     void killTweens() { _pageTween.stop(); }
 
     Grid _grid;
+    Cursor _cursor;
 
 private:
     static constexpr double MOVEMENT_INTERVAL = 35;
@@ -141,7 +158,6 @@ private:
     void onContentPress();
     void onMovementTick();
     void letGo();
-    void moveCursor(int column, int row);
 
     double _paneWidth;
     double _paneHeight;
@@ -153,14 +169,11 @@ private:
 
     const Ref<Sprite> _bg = create<Sprite>();
     const Ref<Sprite> _container = create<Sprite>();
-    Ref<Shape> _bgScrollable;
-    Ref<Shape> _paneMask;
+    const Ref<Shape> _bgScrollable;
+    const Ref<Shape> _paneMask;
     Ref<Scrollbar> _scrollbar;
 
     std::vector<Ref<DisplayObject>> _clips;
-    int _currentColumn = 1;
-    int _currentRow = 1;
-    Point _cursorPosition;
     Rect _extent;
 
     Rect _dragBounds;

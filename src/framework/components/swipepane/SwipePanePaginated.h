@@ -34,6 +34,9 @@ public:
     Ref<PageIndicator> pageIndicator() const { return _pageIndicator.lock(); }
 
     void removeClip(Ref<DisplayObject> clip) override;
+    /// Beyond a page's last cell, or before its first, these go on into the neighbouring page.
+    void setCurrentColumn(int column) override;
+    void setCurrentRow(int row) override;
 
 protected:
     void addedToStageHandler() override;
@@ -45,18 +48,17 @@ protected:
 
     bool needsMeasuring(const DisplayObject&) const override { return !_grid.measured; }
     void setDimensions(const DisplayObject& clip) override;
-    Point cursorPosition() const override;
-    void incrementPosition() override { setFilledCells(_filledCells + 1); }
-    void decrementPosition() override { setFilledCells(_filledCells - 1); }
+    void incrementPosition() override { setCurrentColumn(currentColumn() + 1); }
+    void decrementPosition() override { setCurrentColumn(currentColumn() - 1); }
+    void onClipsChanged() override;
     Rect calculateDragBounds() const override;
 
 private:
-    void setFilledCells(int count);
-    int cellsPerPage() const { return _grid.maxCols * _grid.maxRows; }
+    void wrapCursor(int& inner, int innerCount, int& outer, int outerCount);
 
     int _page = 0;
     int _pages = 1;
-    int _filledCells = 0;
+    int _layoutPage = 1; ///< The page of the cursor, counted from 1.
     Weak<PageIndicator> _pageIndicator;
 };
 

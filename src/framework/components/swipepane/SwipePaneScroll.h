@@ -35,8 +35,6 @@ protected:
 private:
     void startMotion();
     void onFrame();
-    /// Positive beyond the start, negative beyond the end, else 0.
-    double overshoot() const;
 
     Timer _motion = Timer::everyFrame();
 };
