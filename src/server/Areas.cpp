@@ -7,6 +7,7 @@ std::vector<Area> allAreas() {
     areas.push_back(accountsArea());
     areas.push_back(residentsArea());
     areas.push_back(surgeonArea());
+    areas.push_back(economyArea());
     return areas;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/economy/Items.h"
+
+namespace corvane::server {
+
+struct Player;
+
+/// Uses up one of the player's usables and tells what came of it. Refuses if it would do nothing for them.
+std::string consume(World& world, Player& player, const Item& item);
+
+} // namespace corvane::server
