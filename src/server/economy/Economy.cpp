@@ -4,10 +4,25 @@
 #include "server/economy/Buffs.h"
 #include "server/economy/Equipment.h"
 #include "server/economy/Goods.h"
+#include "server/economy/Lease.h"
+#include "server/economy/Methods.h"
+#include "server/economy/ResidentTrade.h"
 #include "server/economy/Schema.h"
 
 namespace corvane::server {
 namespace {
+
+std::vector<Method> allMethods() {
+    std::vector<Method> methods;
+    for (const auto& some : {bankMethods(), inventoryMethods(), marketMethods(), realtorMethods(), storeMethods()})
+        methods.insert(methods.end(), some.begin(), some.end());
+    return methods;
+}
+
+void catchUp(World& world, Player&) {
+    Lease::endExpired(world);
+    letResidentsTrade(world);
+}
 
 void welcome(World& world, Player& player) {
     for (const auto& [name, quantity] : content("economy")["starter_goods"].members())
@@ -29,7 +44,10 @@ Area economyArea() {
     return {
         .name = "economy",
         .schema = {ECONOMY_SCHEMA},
+        .methods = allMethods(),
+        .seed = outfitResidents,
         .welcome = welcome,
+        .catchUp = catchUp,
         .extendProfile = extendProfile,
         .extendUser = extendUser,
     };
