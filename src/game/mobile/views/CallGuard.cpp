@@ -22,10 +22,6 @@ bool fetchesList(std::string_view method) {
     return method.starts_with("Mobile.get") || std::ranges::count(OTHERS, method) > 0;
 }
 
-bool askerIsShown(const CallGuard::Call& call, const CVPanel* shown) {
-    return shown && shown->isShowing(call.asker.lock().get());
-}
-
 template <class SentCall>
 std::optional<SentCall> take(std::deque<SentCall>& calls, const std::string& requestID) {
     const auto found = std::ranges::find(calls, requestID, &SentCall::requestID);
@@ -38,8 +34,14 @@ std::optional<SentCall> take(std::deque<SentCall>& calls, const std::string& req
 
 } // namespace
 
+bool CallGuard::askerIsShown(const Call& call) const {
+    const auto panel = _currentPanel.lock();
+    return panel && panel->isShowing(call.asker.lock().get());
+}
+
 void CallGuard::request(Call call) {
-    _waitingByMethod.erase(call.method);
+    if (askerIsShown(call))
+        _waitingByMethod.erase(call.method);
     const auto awaited = std::ranges::find(_callsAwaitingResponse, call.method, &Call::method);
     if (awaited != _callsAwaitingResponse.end())
         return drop(std::move(call), *awaited);
@@ -47,25 +49,20 @@ void CallGuard::request(Call call) {
     _callsAwaitingResponse.push_back({std::move(call), sent->requestID});
 }
 
-void CallGuard::drop(Call call, SentCall& awaited) {
+void CallGuard::drop(Call call, const Call& awaited) {
     trace("double call! ( " + call.method + " )");
-    if (!fetchesList(call.method) || call.asker.lock() == awaited.asker.lock())
-        return;
-    // Where both tabs want the same list, the reply under way will do.
-    if (call.params == awaited.params)
-        awaited.asker = call.asker;
-    else
+    if (fetchesList(call.method) && askerIsShown(call) && call.asker.lock() != awaited.asker.lock())
         _waitingByMethod.emplace(awaited.method, std::move(call));
 }
 
-bool CallGuard::acceptReply(const std::string& requestID, const CVPanel* shown) {
+bool CallGuard::acceptReply(const std::string& requestID) {
     auto call = take(_callsAwaitingResponse, requestID);
     if (!call)
         call = take(_overdue, requestID);
-    return !call || !fetchesList(call->method) || askerIsShown(*call, shown);
+    return !call || !fetchesList(call->method) || askerIsShown(*call);
 }
 
-void CallGuard::endCall(const std::string& requestID, const CVPanel* shown) {
+void CallGuard::endCall(const std::string& requestID) {
     if (auto unanswered = take(_callsAwaitingResponse, requestID))
         _overdue.push_back(std::move(*unanswered));
     if (_overdue.size() > MAX_OVERDUE_CALLS)
@@ -73,7 +70,7 @@ void CallGuard::endCall(const std::string& requestID, const CVPanel* shown) {
 
     // A call whose method is still taken goes back to waiting.
     for (auto& [method, call] : std::exchange(_waitingByMethod, {})) {
-        if (askerIsShown(call, shown))
+        if (askerIsShown(call))
             request(std::move(call));
     }
 }

@@ -26,11 +26,13 @@ public:
 
     explicit CallGuard(Ref<AMFLoader> loader) : _loader(std::move(loader)) {}
 
+    void setCurrentPanel(const Ref<CVPanel>& panel) { _currentPanel = panel; }
+
     void request(Call call);
-    /// Frees the method of an answered call, and says whether the reply is for the top-level panel `shown`.
-    bool acceptReply(const std::string& requestID, const CVPanel* shown);
-    /// Frees the method however the call ended, and sends what a tab of `shown` was kept waiting for.
-    void endCall(const std::string& requestID, const CVPanel* shown);
+    /// Frees the method of an answered call, and says whether the current panel may have the reply.
+    bool acceptReply(const std::string& requestID);
+    /// Frees the method however the call ended, and sends what the current tab was kept waiting for.
+    void endCall(const std::string& requestID);
     void forgetWaitingCalls() { _waitingByMethod.clear(); }
 
 private:
@@ -38,9 +40,11 @@ private:
         std::string requestID;
     };
 
-    void drop(Call call, SentCall& awaited);
+    bool askerIsShown(const Call& call) const;
+    void drop(Call call, const Call& awaited);
 
     const Ref<AMFLoader> _loader;
+    Weak<CVPanel> _currentPanel;
     std::deque<SentCall> _callsAwaitingResponse;
     /// The latest calls that failed or timed out, whose replies may still come.
     std::deque<SentCall> _overdue;

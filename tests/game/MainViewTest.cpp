@@ -1,0 +1,289 @@
+#include "framework/components/swipepane/SwipePaneScroll.h"
+#include "game/ProbePanel.h"
+#include "game/mobile/CorvaneUserConsole.h"
+#include "game/mobile/TabButton.h"
+#include "game/mobile/android/CorvaneAndroid.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/events/CorvaneInventoryEvent.h"
+#include "game/mobile/panels/PanelNames.h"
+#include "game/mobile/views/ViewCorvaneApp.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "support/PlatformTest.h"
+
+namespace corvane {
+namespace {
+
+using Tags = std::vector<std::string>;
+
+class MainViewTest : public PlatformTest, public ProbeTree {
+protected:
+    MainViewTest() { signIn(); }
+
+    static Value player(const Value::Members& changes = {}) {
+        const Value record = Value::record({{"id", 7}, {"name", "Vincenzo"}, {"level", 14}});
+        for (const auto& [key, value] : changes)
+            record.set(key, value);
+        return record;
+    }
+
+    void signIn() {
+        app->user->sessionID = "session";
+        app->loadUser("session");
+        gateway->answer(gateway->calls.last(), Value::record({{"user", player()}}));
+    }
+
+    /// The first object of that name below `root`.
+    template <class T = Sprite>
+    static Ref<T> find(const Ref<DisplayObject>& root, std::string_view name) {
+        if (root->name() == name)
+            return std::dynamic_pointer_cast<T>(root);
+        for (const auto& child : root->children())
+            if (auto found = find<T>(child, name))
+                return found;
+        return nullptr;
+    }
+
+    void tap(std::string_view name) {
+        const auto object = find(view, name);
+        ASSERT_TRUE(object) << name;
+        pointer.tap(object->localToGlobal(object->localBounds().center()));
+    }
+
+    Rect boundsOf(std::string_view name) {
+        const auto object = find(view, name);
+        return object ? object->globalMatrix().map(object->localBounds()).rounded() : Rect{};
+    }
+
+    void pressBack() { stage->dispatchEvent(KeyboardEvent(Key::Back, false)); }
+    void answer(const RecordedCall& call, std::string_view tag) {
+        gateway->answer(call, Value::record({{"tag", tag}}));
+    }
+
+    /// Both of these tabs fill their list with one method.
+    void showTwinLists() {
+        for (const auto& tab : {bank, job})
+            tab->whenShown = [](ProbePanel& self) { self.callWithLoading("...", "Mobile.getUsers", self.panelName); };
+        view->showPanel(top);
+    }
+
+    Ref<CorvaneAndroid> app = create<CorvaneAndroid>();
+    Ref<ViewCorvaneApp> view = stage->addChild(app)->view<ViewCorvaneApp>();
+    CallLog& calls = gateway->calls;
+};
+
+TEST_F(MainViewTest, RowsTheTitleBarAndThePaneStackBelowTheConsole) {
+    view->showPanel(top);
+    tap("tabJOBS");
+    EXPECT_EQ(boundsOf("tabJOBS"), (Rect{240, 168, 235, 45}));
+    EXPECT_EQ(boundsOf("tabCAREER"), (Rect{162, 214, 156, 45}));
+    EXPECT_TRUE(find<TabButton>(view, "tabJOBS")->selected());
+    EXPECT_FALSE(find<TabButton>(view, "tabBANK")->selected());
+    EXPECT_FALSE(find<TabButton>(view, "tabCAREER")->selected());
+    EXPECT_EQ(view->pane()->y(), 168 + 2 * 46 + 10);
+
+    tap("tabBANK");
+    bank->showHeader("Title");
+    EXPECT_FALSE(find(view, "tabCAREER"));
+    EXPECT_FALSE(find<TabButton>(view, "tabJOBS")->selected());
+    EXPECT_EQ(find(view, "header")->y(), 168 + 46);
+    EXPECT_EQ(view->pane()->y() + view->pane()->getMaskArea().bottom(), 719);
+
+    pressBack();
+    EXPECT_FALSE(find(view, "tabBANK") || find(view, "header"));
+    EXPECT_EQ(view->pane()->y(), 178);
+}
+
+TEST_F(MainViewTest, APanelReopensOnItsLastTabAlsoAfterALogOut) {
+    view->showPanel(top);
+    tap("tabJOBS");
+    app->showLogin();
+    signIn();
+    EXPECT_EQ(view->currentPanel()->panelName, panel_names::LANDING_PAGE);
+
+    const ProbeTree again;
+    view->showPanel(again.top);
+    EXPECT_TRUE(again.top->isShowing(again.jobs.get()));
+}
+
+TEST_F(MainViewTest, TheLandingTilesChooseATabOfActions) {
+    for (const auto& [y, tab] : {std::pair{340, "CRIMES"}, {470, "EXPLORE"}, {600, "GYM"}}) {
+        view->setActivePanelByName(panel_names::LANDING_PAGE);
+        EXPECT_FALSE(find<TabButton>(view, "btnActions")->selected());
+        app->hideLoading();
+        pointer.tap({240, static_cast<double>(y)});
+        EXPECT_EQ(view->currentPanel()->name(), panel_names::ACTIONS);
+        EXPECT_TRUE(find<TabButton>(view, "btnActions")->selected());
+        EXPECT_TRUE(logged(std::string("CVPanelActions): ") + tab));
+    }
+}
+
+TEST_F(MainViewTest, APanelThatIsLeftIsFreedAndAnUnknownOneChangesNothing) {
+    tap("btnPlaces");
+    const Weak<CVPanel> places = view->currentPanel();
+    const Weak<SwipePaneScroll> pane = view->pane();
+    view->setActivePanelByName("CVPanelNowhere");
+    EXPECT_EQ(view->currentPanel(), places.lock());
+    pressBack();
+    EXPECT_TRUE(places.expired());
+    EXPECT_TRUE(pane.expired());
+}
+
+TEST_F(MainViewTest, BackRunsOnlyTheActionOfTheBarOnTheScreen) {
+    int backs = 0;
+    view->showPanel(top);
+    bank->showHeader("Title", "", {}, call([&] { ++backs; }));
+    pressBack();
+    tap("btnBack");
+    EXPECT_EQ(backs, 2);
+
+    bank->hideHeader();
+    pressBack();
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(view->currentPanel()->panelName, panel_names::LANDING_PAGE);
+}
+
+TEST_F(MainViewTest, OnlyATallPanelScrollsAndTheTopStripBringsItBack) {
+    const auto dragUp = [&] {
+        pointer.press({240, 600});
+        for (double y = 590; y >= 400; y -= 10)
+            pointer.move({240, y});
+        clock.advance(1000);
+        pointer.release({240, 400});
+        clock.advance(2000);
+        return view->pane()->container()->y();
+    };
+    view->showPanel(top);
+    bank->updatePanelHeight(400);
+    EXPECT_EQ(dragUp(), 0);
+
+    bank->updatePanelHeight(2000);
+    const double offset = dragUp();
+    EXPECT_LT(offset, -100);
+    bank->updatePanelHeight(2100, false);
+    EXPECT_EQ(view->pane()->container()->y(), offset);
+
+    tap("tapStrip");
+    clock.advance(2000);
+    EXPECT_EQ(view->pane()->container()->y(), 0);
+    display.paint();
+    clock.advance(10'000);
+    EXPECT_TRUE(display.paint().empty()) << "at rest nothing is painted";
+}
+
+TEST_F(MainViewTest, ARepeatedCallIsDroppedUntilTheFirstHasEnded) {
+    showTwinLists();
+    bank->makeAPICall("Mobile.getUsers", "page 2");
+    answer(calls.last(), "first");
+    EXPECT_EQ(calls.count("Mobile.getUsers"), 1);
+    EXPECT_EQ(bank->replies, Tags{"first"});
+
+    bank->makeAPICall("Mobile.getUsers", "page 2");
+    clock.advance(20'000);
+    bank->makeAPICall("Mobile.getUsers", "page 2");
+    EXPECT_EQ(calls.count("Mobile.getUsers"), 3);
+}
+
+TEST_F(MainViewTest, ATabWhoseRequestWasDroppedGetsItsOwnListAndNotTheOthers) {
+    showTwinLists();
+    top->setActiveSubPanelByName("JOBS");
+    answer(calls.last(), "the bank's");
+    EXPECT_TRUE(app->isLoading());
+    EXPECT_EQ(calls.last().arguments.at(0), Value("YOUR JOB"));
+
+    answer(calls.last(), "its own");
+    EXPECT_EQ(job->replies, Tags{"its own"});
+    EXPECT_EQ(calls.count("Mobile.getUsers"), 2);
+    EXPECT_FALSE(app->isLoading());
+}
+
+TEST_F(MainViewTest, AListThatComesAfterItsTimeOutStaysWithItsTabToo) {
+    showTwinLists();
+    const RecordedCall banks = calls.last();
+    top->setActiveSubPanelByName("JOBS");
+    clock.advance(20'000);
+    answer(calls.last(), "its own");
+    answer(banks, "the bank's");
+    EXPECT_EQ(job->replies, Tags{"its own"});
+}
+
+TEST_F(MainViewTest, AWaitingRequestLapsesWithItsTabOrItsSession) {
+    showTwinLists();
+    top->setActiveSubPanelByName("JOBS");
+    top->setActiveSubPanelByName("BANK");
+    answer(calls.last(), "its own");
+    EXPECT_EQ(bank->replies, Tags{"its own"});
+    EXPECT_EQ(calls.count("Mobile.getUsers"), 1);
+
+    top->setActiveSubPanelByName("BANK");
+    top->setActiveSubPanelByName("JOBS");
+    gateway->refuse(calls.last(), "Invalid session key");
+    EXPECT_EQ(calls.count("Mobile.getUsers"), 2);
+    EXPECT_TRUE(job->replies.empty());
+    EXPECT_FALSE(app->isLoading());
+}
+
+TEST_F(MainViewTest, AnActionIsNeverSentLaterAndItsOutcomeIsAlwaysHeard) {
+    view->showPanel(top);
+    bank->makeAPICall("Mobile.buyDonItem", 1);
+    top->setActiveSubPanelByName("JOBS");
+    job->makeAPICall("Mobile.buyDonItem", 2);
+    answer(calls.last(), "bought");
+    EXPECT_EQ(job->replies, Tags{"bought"});
+    EXPECT_EQ(calls.count("Mobile.buyDonItem"), 1);
+}
+
+TEST_F(MainViewTest, CancelOnALeasedPropertyCancelsTheLease) {
+    view->showPanel(top);
+    const Value villa = Value::record({{"id", 31}, {"name", "Villa"}, {"subtype", "rentedOut"}});
+    bank->dispatchEvent(CorvaneInventoryEvent(CorvaneInventoryEvent::EVENT_ITEM_RENTED, villa));
+    EXPECT_EQ(calls.last("Mobile.cancelLease").arguments, Value::list({"session", 31}));
+    EXPECT_TRUE(app->isLoading());
+}
+
+TEST_F(MainViewTest, TheConsoleFollowsTheUserRecord) {
+    app->user->update(player({{"name", "WWWWWWWWWWWWWWW"},
+                              {"cash", 2'500'000},
+                              {"diamonds", 2'500'000},
+                              {"experience", 199},
+                              {"experience_required", 200},
+                              {"energy", 5},
+                              {"energy_max", 0},
+                              {"will", 1200},
+                              {"will_max", 3400},
+                              {"new_mail", 3},
+                              {"new_events", 0},
+                              {"hospitalized", 9},
+                              {"jailed", 9}}));
+    const std::pair<const char*, const char*> texts[] = {
+        {"txtLevel", "Level 14"}, {"txtCash", "$2.5mil"},      {"txtDiamonds", "2.5 mil"},
+        {"txtExp", "EXP: 99%"},   {"txtEnergy", "ENERGY: 0%"}, {"txtWill", "1,200/3,400"},
+    };
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(find<TextField>(view, name)->text(), text);
+    EXPECT_LE(find<TextField>(view, "txtUserName")->bounds().right(), find<TextField>(view, "txtLevel")->x());
+    EXPECT_EQ(find(view, "barEnergy")->child("bar")->scaleX(), 0);
+    EXPECT_EQ(find(view, "barXP")->child("bar")->scaleX(), 0.995);
+    EXPECT_TRUE(find(view, "newMail")->visible());
+    EXPECT_FALSE(find(view, "newEvents")->visible() || find(view, "buffIndicator")->visible());
+    EXPECT_TRUE(find(view, "HospitalTag") && !find(view, "JailTag"));
+
+    app->user->update(player({{"buffs", Value::list({Value::record()})}}));
+    EXPECT_EQ(find<TextField>(view, "txtUserName")->fontSize(), 25);
+    EXPECT_TRUE(find(view, "buffIndicator")->visible());
+    EXPECT_FALSE(find(view, "HospitalTag"));
+}
+
+TEST_F(MainViewTest, TheConsoleShowsOnlyThePlayersPresentAvatar) {
+    app->user->update(player({{"avatarMedium", "https://game.test/old"}}));
+    app->user->update(player({{"avatarMedium", "https://game.test/new"}}));
+    pictures->deliver("https://game.test/new", ScriptedPictures::plainPicture(8, 8, 0x00FF00));
+    pictures->deliver("https://game.test/old");
+    EXPECT_EQ(colorAt(36, 80), 0x00FF00u);
+
+    app->user->init(player({{"id", 8}}));
+    EXPECT_NE(colorAt(36, 80), 0x00FF00u);
+}
+
+} // namespace
+} // namespace corvane
