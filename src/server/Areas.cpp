@@ -8,6 +8,7 @@ std::vector<Area> allAreas() {
     areas.push_back(residentsArea());
     areas.push_back(surgeonArea());
     areas.push_back(economyArea());
+    areas.push_back(blockArea());
     return areas;
 }
 
