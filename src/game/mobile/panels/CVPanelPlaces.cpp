@@ -1,5 +1,7 @@
 #include "game/mobile/panels/CVPanelPlaces.h"
 
+#include "game/surgeon/CVSubPanelSurgeon.h"
+
 namespace corvane {
 
 void CVPanelPlaces::construct() {
@@ -9,7 +11,7 @@ void CVPanelPlaces::construct() {
 
         // BLOCK
 
-        // SURGEON
+        createSubPanel<CVSubPanelSurgeon>(),
     });
 }
 

@@ -4,7 +4,9 @@
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
+#include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
 
@@ -28,7 +30,17 @@ void onItemRented(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
 
 // The avatar editor
 
+void onEditAvatar(ViewCorvaneApp& view, const CorvaneSurgeonEvent& event) {
+    view.onAvatarEdit(event.surgeonData);
+}
+
 } // namespace
+
+void ViewCorvaneApp::onAvatarEdit(const Value& surgeonData) {
+    const auto editor = corvaneApp->view<ViewSurgeonCorvane>();
+    editor->setSurgeonData(surgeonData);
+    showFullScreen(editor);
+}
 
 void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     const auto on = [&](auto type, auto handler) { source.addEventListener(type, callback(&mainView, handler)); };
@@ -41,6 +53,7 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     // The city block
 
     // The avatar editor
+    on(CorvaneSurgeonEvent::EVENT_EDIT_AVATAR, onEditAvatar);
 }
 
 } // namespace corvane
