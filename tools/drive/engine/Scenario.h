@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class Driver;
+
+/// Plays a script of driver commands and @ directives, up to the first that fails. See tools/drive/README.md.
+class Scenario {
+public:
+    /// Files that directives name are looked for in `directory`, and then in each one above it.
+    Scenario(Driver& driver, std::string directory) : _driver(driver), _directory(std::move(directory)) {}
+
+    /// Throws std::runtime_error, which tells the line, what went wrong and the texts on the screen.
+    void play(const std::string& script, const std::string& source);
+    void playFile(const std::string& path);
+
+    /// Gets what commands print.
+    std::function<void(const std::string&)> onOutput;
+
+private:
+    void playLine(const std::string& line);
+    void restart(const std::string& arguments);
+    void playSteps(const std::string& name, const std::string& arguments);
+    std::string findFile(const std::string& name) const;
+
+    Driver& _driver;
+    std::string _directory;
+    int _depth = 0;
+};
+
+} // namespace corvane
