@@ -45,7 +45,7 @@ protected:
     }
 
     void tap(std::string_view name) {
-        const auto object = find(view, name);
+        const auto object = find(app, name);
         ASSERT_TRUE(object) << name;
         pointer.tap(object->localToGlobal(object->localBounds().center()));
     }
@@ -231,6 +231,18 @@ TEST_F(MainViewTest, AnActionIsNeverSentLaterAndItsOutcomeIsAlwaysHeard) {
     answer(calls.last(), "bought");
     EXPECT_EQ(job->replies, Tags{"bought"});
     EXPECT_EQ(calls.count("Mobile.buyDonItem"), 1);
+}
+
+TEST_F(MainViewTest, OnlyTheCurrentPanelCanOpenAModal) {
+    view->showPanel(top);
+    bank->showConfirmation("Sure?", 0xFFFFFF, callback(bank, &ProbePanel::gotoPage, 1),
+                           callback(bank, &ProbePanel::gotoPage, 2));
+    tap("btnOkay");
+    EXPECT_EQ(bank->pagesAsked, std::vector{1});
+
+    view->setActivePanelByName(panel_names::LANDING_PAGE);
+    bank->showError("From a panel that was left");
+    EXPECT_EQ(app->activeModal(), nullptr);
 }
 
 TEST_F(MainViewTest, CancelOnALeasedPropertyCancelsTheLease) {

@@ -27,12 +27,7 @@ std::string CVPanel::keyOf(std::string_view panelName) {
 
 CVPanel::CVPanel(const AppInfo& appInfo, int depth)
     : panelDepth(std::max(depth, 0)), appScale(appInfo.appScale), appDevice(appInfo.appDevice), cvData(appInfo),
-      appWidth(appInfo.appWidth), appHeight(appInfo.appHeight) {}
-
-void CVPanel::construct() {
-    Sprite::construct();
-    _headerTabManager = create<TabButtonManager>();
-}
+      appWidth(appInfo.appWidth), appHeight(appInfo.appHeight), _headerTabManager(create<TabButtonManager>()) {}
 
 void CVPanel::init(const Ref<ImageLoader>& loader, double width, double height) {
     setImageLoader(loader);

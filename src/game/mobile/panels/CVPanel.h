@@ -79,8 +79,6 @@ protected:
         SuccessFirst ///< All of them.
     };
 
-    void construct() override;
-
     // Sub-panels.
 
     template <class Panel>
@@ -200,7 +198,7 @@ private:
     Panels _subPanels;
     std::string _savedHeaderName;
     Buttons _headerButtons;
-    Ref<TabButtonManager> _headerTabManager;
+    const Ref<TabButtonManager> _headerTabManager;
     Ref<PageRow> _pageRow;
     Ref<Bitmap> _wPreserver;
     Ref<Shape> _forceHeightClip;
