@@ -6,11 +6,15 @@
 #include "server/core/HttpListener.h"
 #include "server/core/PictureCache.h"
 
+#include <malloc.h>
+
 namespace corvane::server {
 namespace {
 
 constexpr std::size_t MAX_REQUEST_BYTES = 256 << 10;
 constexpr std::size_t PICTURE_CACHE_BYTES = 2 << 20;
+/// Freed blocks of this size and above go straight back to the system.
+constexpr int RETURNED_BLOCK_BYTES = 256 << 10;
 
 enum Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, WrongMediaType = 415, ServerError = 500 };
 
@@ -98,7 +102,11 @@ private:
     PictureCache _pictures{PICTURE_CACHE_BYTES};
 };
 
-LocalServer::LocalServer(ServerOptions options) : _site(std::make_unique<Site>(std::move(options))) {}
+LocalServer::LocalServer(ServerOptions options) : _site(std::make_unique<Site>(std::move(options))) {
+    // Left to itself, malloc raises this threshold to the largest block yet freed, and from then on every connection's
+    // thread keeps the megabytes that one password hash or picture needed.
+    mallopt(M_MMAP_THRESHOLD, RETURNED_BLOCK_BYTES);
+}
 
 LocalServer::~LocalServer() = default;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/raster/SvgRasteriser.h"
 
-#include <QBuffer>
+#include "platform/data/Png.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,8 +12,6 @@ namespace corvane {
 namespace {
 
 constexpr int MAX_SIDE = 4096;
-/// For PNG this only trades size against time, and these pictures travel no further than loopback.
-constexpr int FAST_COMPRESSION = 80;
 
 QImage blankCanvas(QSizeF size) {
     if (!(size.width() >= 1 && size.height() >= 1 && size.width() <= MAX_SIDE && size.height() <= MAX_SIDE))
@@ -39,10 +38,12 @@ std::string SvgRasteriser::toPng(const Drawing& drawing) const {
     QImage canvas;
     for (const Drawing::Layer& layer : drawing.layers)
         paintLayer(canvas, layer, drawing.scale);
-    QBuffer png;
-    if (!canvas.save(&png, "PNG", FAST_COMPRESSION))
+    if (canvas.isNull())
         throw std::runtime_error("a drawing is empty");
-    return png.data().toStdString();
+    // Not QImage::save(): it consults the image plug-ins, and doing so on several threads corrupts the heap.
+    canvas.convertTo(QImage::Format_RGBA8888);
+    const auto* pixels = reinterpret_cast<const char*>(canvas.constBits());
+    return encodePng({pixels, pixels + canvas.sizeInBytes()}, static_cast<std::size_t>(canvas.width()));
 }
 
 } // namespace corvane
