@@ -5,6 +5,7 @@
 #include "platform/qt/raster/SvgRasteriser.h"
 #include "server/ServerTest.h"
 
+#include <QImage>
 #include <httplib.h>
 
 #include <filesystem>
@@ -112,6 +113,19 @@ TEST_F(OverHttp, PicturesAreLookedUpAndServedAsPng) {
     for (const std::string& missing : {path + ".svg", "/images/.." + path + ".png", std::string("/images/.png"),
                                        "/images/" + std::string(8000, 'a') + ".png"})
         EXPECT_EQ(client->Get(missing)->status, 404) << missing;
+}
+
+TEST(SvgRasteriser, LayersAreScaledShiftedAndReadBackByAnotherDecoder) {
+    const auto square = [](const std::string& paint) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='3'><rect width='2' height='2' " + paint +
+               "/></svg>";
+    };
+    const Drawing drawing{{{square("fill='#102030'")}, {square("fill='#f00' opacity='0.2'"), 2, 1}}, 2};
+    const QImage image = QImage::fromData(QByteArray::fromStdString(SvgRasteriser().toPng(drawing)), "PNG");
+    ASSERT_EQ(image.size(), QSize(8, 6));
+    EXPECT_EQ(image.pixel(3, 3), 0xFF102030);
+    EXPECT_EQ(image.pixel(7, 5), 0x33FF0000u);
+    EXPECT_EQ(image.pixel(7, 1), 0u);
 }
 
 TEST_F(OverHttp, IdleConnectionsHoldUpNeitherCallsNorStopping) {
