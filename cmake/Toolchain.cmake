@@ -17,6 +17,10 @@ if(CORVANE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(CORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Paths are hashed relative to the checkout, so that several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
