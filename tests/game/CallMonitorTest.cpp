@@ -1,0 +1,139 @@
+#include "game/mobile/panels/CVPanel.h"
+#include "support/GameTest.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* CONNECTION_ERROR = "Error connecting to host";
+
+class CallMonitorTest : public GameTest {
+protected:
+    CallMonitorTest() { signIn(); }
+
+    void send(std::string_view method) { mainView().currentPanel()->makeAPICall(std::string(method)); }
+
+    void sendWithOverlay(std::string_view method) {
+        app->showLoading();
+        send(method);
+    }
+
+    testing::AssertionResult showsError() const { return shows(CONNECTION_ERROR, ERROR_COLOR); }
+};
+
+TEST_F(CallMonitorTest, EveryFailureTakesTheOverlayFreesTheMethodAndIsToldOnce) {
+    const std::function<void()> failures[] = {
+        [&] { gateway->fault(lastCall(), Value::record({{"requestID", lastCall().requestId()}})); },
+        [&] { gateway->fault(lastCall(), Value::record()); },
+        [&] { gateway->dropConnection(lastCall()); },
+        [&] { gateway->answerWithGarbage(lastCall()); },
+        [&] { gateway->reply(lastCall(), Value::record()); },
+        [&] { wait(TIME_OUT_SECONDS); },
+    };
+    int calls = 0;
+    for (const auto& fail : failures) {
+        sendWithOverlay("Mobile.doCrime");
+        fail();
+        EXPECT_FALSE(app->isLoading());
+        EXPECT_TRUE(showsError());
+        tap({5, 5});
+        wait(1);
+        ASSERT_EQ(callCount("Mobile.doCrime"), ++calls);
+    }
+    wait(2 * TIME_OUT_SECONDS);
+    EXPECT_FALSE(showsError());
+    EXPECT_EQ(callCount("Mobile.doCrime"), calls);
+}
+
+TEST_F(CallMonitorTest, AnOverlayStaysWithItsOwnCall) {
+    send("Mobile.bust");
+    send("Mobile.buyDonItem");
+    sendWithOverlay("Mobile.getCities");
+    dropConnection("Mobile.bust");
+    EXPECT_TRUE(app->isLoading());
+    EXPECT_FALSE(showsError());
+
+    answer("Mobile.getCities");
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_TRUE(showsError());
+}
+
+TEST_F(CallMonitorTest, AnOverlayPassesToACallMadeOnTheReply) {
+    sendWithOverlay("Mobile.deleteEvent");
+    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&](AMFLoaderEvent& reply) {
+                                         if (reply.methodCalled == "deleteEvent")
+                                             send("Mobile.getEvents");
+                                     }));
+    answer("Mobile.deleteEvent");
+    EXPECT_TRUE(app->isLoading());
+    answer("Mobile.getEvents");
+    EXPECT_FALSE(app->isLoading());
+}
+
+TEST_F(CallMonitorTest, AnOverlayForADroppedCallGoesWithTheLastCall) {
+    send("Mobile.getShouts");
+    sendWithOverlay("Mobile.getShouts");
+    answer("Mobile.getShouts");
+    EXPECT_FALSE(app->isLoading());
+}
+
+TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
+    sendWithOverlay("BlockService.build");
+    send("BlockService.refresh");
+    dropConnection("BlockService.refresh");
+    EXPECT_TRUE(app->isLoading());
+    send("BlockService.refresh");
+    answer("BlockService.build");
+    EXPECT_FALSE(app->isLoading());
+    wait(TIME_OUT_SECONDS);
+    EXPECT_FALSE(showsError());
+
+    sendWithOverlay("Mobile.getShouts");
+    dropConnection("Mobile.getShouts");
+    EXPECT_TRUE(showsError());
+}
+
+TEST_F(CallMonitorTest, TheErrorIsFlashedOverAForm) {
+    app->showViewByName("modal_register");
+    sendWithOverlay("Mobile.giveUser");
+    dropConnection("Mobile.giveUser");
+    wait(0.4);
+    EXPECT_TRUE(showsError());
+    EXPECT_EQ(activeModal(), "modal_register");
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
+}
+
+TEST_F(CallMonitorTest, OneErrorWaitsBehindQuestionsAndMessages) {
+    send("Mobile.bust");
+    send("Mobile.buyDonItem");
+    app->showConfirmation("Sure?", 0xFFFFFF, call([&] { app->showMessageWithCloseFunction("Done"); }));
+    wait(TIME_OUT_SECONDS);
+    tap("OKAY");
+    EXPECT_TRUE(shows("Done"));
+    press(Key::Back);
+    EXPECT_TRUE(showsError());
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
+}
+
+TEST_F(CallMonitorTest, ALateReplyTakesTheErrorBack) {
+    sendWithOverlay("Mobile.loadProfile");
+    wait(TIME_OUT_SECONDS);
+    ASSERT_TRUE(showsError());
+    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED,
+                                     call([&] { app->showViewByName("modal_register"); }));
+    answer("Mobile.loadProfile");
+    EXPECT_EQ(activeModal(), "modal_register");
+
+    press(Key::Back);
+    send("Mobile.bust");
+    app->showMessageWithCloseFunction("Done");
+    wait(TIME_OUT_SECONDS);
+    answer("Mobile.bust");
+    EXPECT_TRUE(shows("Done"));
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
+}
+
+} // namespace
+} // namespace corvane

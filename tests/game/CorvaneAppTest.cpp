@@ -1,0 +1,176 @@
+#include "game/mobile/panels/CVPanel.h"
+#include "game/mobile/views/ViewModalMessage.h"
+#include "game/shared/WebAddress.h"
+#include "support/GameTest.h"
+
+#include <cmath>
+
+namespace corvane {
+namespace {
+
+/// A modal or a full screen that counts what it is told.
+class Probe : public MobileViewCorvane {
+public:
+    void amfUpdate(const AMFLoaderEvent&) override { ++replies; }
+    void backTapped() override { ++backs; }
+    void menuTapped() override { ++menus; }
+    void onHide() override { whenHidden(); }
+
+    int replies = 0;
+    int backs = 0;
+    int menus = 0;
+    Callback whenHidden;
+};
+
+class CorvaneAppTest : public GameTest {
+protected:
+    CorvaneAppTest() { signIn(); }
+
+    Ref<Probe> showProbe(bool modal) {
+        auto probe = app->addView(create<Probe>());
+        probe->modal = modal;
+        app->showView(probe);
+        return probe;
+    }
+
+    void send(std::string_view method) { app->amfLoader->callMethod(method); }
+};
+
+TEST_F(CorvaneAppTest, OnlyAWholeUserRecordRefreshesThePlayer) {
+    const struct {
+        const char* method;
+        Value user;
+        double cash;
+    } cases[] = {{"Mobile.doCrime", userRecord({{"cash", 1}}), 1},
+                 {"Mobile.doCrime", userRecord({{"cash", 2}, {"name", ""}}), 1},
+                 {"BlockService.refresh", userRecord({{"cash", 3}}), 1},
+                 {"Mobile.loadUser", {}, 1}};
+    const auto screen = showProbe(false);
+    for (const auto& [method, user, cash] : cases) {
+        send(method);
+        answer(method, {{"user", user}});
+        EXPECT_EQ(app->user->cash, cash) << method;
+    }
+    EXPECT_EQ(screen->replies, 4);
+    EXPECT_EQ(app->user->lastUpdated, std::floor(clock.date() / 1000));
+    EXPECT_EQ(lastCall().headers["app"]["sessionid"], Value(SESSION));
+}
+
+TEST_F(CorvaneAppTest, AReplyThatEndsTheSessionReachesNobodyAndLeavesItsMessageOverTheLogin) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"User banned", "User has been banned"},
+        {"Invalid session key", "Your session has expired. Please log in again."}};
+    int heard = 0;
+    for (const auto& [error, message] : cases) {
+        const auto panel = mainView().currentPanel();
+        const auto form = showProbe(true);
+        // As the forms do that bring back a profile or reload a list when they close.
+        form->whenHidden = call([&] {
+            app->showViewByName("modal_register");
+            panel->showLoading();
+            panel->makeAPICall("Mobile.getMarketItems");
+        });
+        panel->showLoading();
+        panel->makeAPICall("Mobile.getCrimes");
+        app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&] { ++heard; }));
+        heard = 0;
+        refuse("Mobile.getCrimes", error);
+
+        EXPECT_EQ(heard + form->replies + callCount("Mobile.getMarketItems"), 0);
+        EXPECT_EQ(activeView(), "view_login");
+        EXPECT_TRUE(shows(message, ERROR_COLOR));
+        EXPECT_FALSE(app->isLoading());
+        tap({5, 5});
+        signIn();
+    }
+    EXPECT_EQ(callCount("Mobile.getCrimes"), 2) << "the method must be free again";
+}
+
+TEST_F(CorvaneAppTest, BackClosesAModalWithoutRunningItsCallbacks) {
+    int runs = 0;
+    app->backCallback = call([&] { ++runs; });
+    app->showError("No", call([&] { ++runs; }));
+    press(Key::Back);
+    app->showConfirmation("Sure?", 0xFFFFFF, call([&] { ++runs; }), call([&] { ++runs; }));
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
+    EXPECT_EQ(runs, 0);
+    press(Key::Back);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CorvaneAppTest, TheKeysGoToTheActiveViewAndNotToAHiddenTitleBar) {
+    int runs = 0;
+    app->backCallback = call([&] { ++runs; });
+    const auto screen = showProbe(false);
+    press(Key::Back);
+    press(Key::Menu);
+    EXPECT_EQ(screen->backs, 1);
+    EXPECT_EQ(screen->menus, 1);
+
+    app->showLogin();
+    press(Key::Back);
+    EXPECT_TRUE(platform.lifecycle->exited());
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(CorvaneAppTest, TheTapThatOpensAMessageDoesNotCloseIt) {
+    int closed = 0;
+    const auto button = app->addChild(create<Sprite>(), "button");
+    button->graphics().drawRect({0, 0, 50, 50}, {});
+    button->addEventListener(PointerEvent::CLICK, call([&] { app->showError("First", call([&] { ++closed; })); }));
+    tap("button");
+    EXPECT_TRUE(shows("First"));
+    tap({240, 700});
+    tap({240, 700});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CorvaneAppTest, ACallbackCanOpenTheNextModalWithCallbacksOfItsOwn) {
+    int done = 0;
+    const auto second = call([&] { app->showError("Third", call([&] { ++done; })); });
+    app->showConfirmation("First", 0xFFFFFF, call([&] { app->showError("Second", second); }));
+    tap({5, 5});
+    app->showError("Refused");
+    tap("OKAY");
+    tap("btnClose");
+    EXPECT_TRUE(shows("Third"));
+    tap({5, 5});
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CorvaneAppTest, AMessageRendersHarmlessMarkupAndStaysOnTheScreen) {
+    app->showError("<b>Say</b> &quot;hi&quot;<img src='file:///etc/passwd'>");
+    EXPECT_EQ(app->view<ViewModalMessage>()->message(), "Say \"hi\"");
+    press(Key::Back);
+
+    const std::string endless(5000, 'W');
+    app->showConfirmation(endless);
+    app->showLoading(endless);
+    for (const Rect box : {app->activeModal()->bounds(), app->child("loadingScreen")->bounds()})
+        EXPECT_EQ(box.intersected(stage->stageRect()).rounded(), box.rounded());
+}
+
+TEST_F(CorvaneAppTest, PathsLieOnTheGamesWebServer) {
+    EXPECT_EQ(webAddress("/images/a.png"), "https://game.test/images/a.png");
+    EXPECT_EQ(webAddress("images/a.png"), "https://game.test/images/a.png");
+    EXPECT_EQ(webAddress("http://other.test/a.png"), "http://other.test/a.png");
+    EXPECT_EQ(webAddress(""), "");
+}
+
+using CorvaneAndroidTest = GameTest;
+
+TEST_F(CorvaneAndroidTest, RunsWithoutAttributionAndLogsTheRatingChoice) {
+    platform.attribution = nullptr;
+    platform.settings.storeHost = "store.test";
+    signIn();
+    EXPECT_EQ(activeView(), "corvane_app");
+    for (int launches = 0; launches < 3; ++launches)
+        platform.lifecycle->dispatchEvent(Lifecycle::ACTIVATE);
+    EXPECT_EQ(alerts->open.at(0).title, "How are we doing?");
+    alerts->choose(0);
+    EXPECT_TRUE(logged("Rating Prompt action=rated"));
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,303 @@
+#include "framework/mobile/core/MobileApplicationSettingsFile.h"
+#include "platform/data/Credential.h"
+#include "platform/display/TextField.h"
+#include "platform/services/SocialExtension.h"
+#include "support/GameTest.h"
+
+namespace corvane {
+namespace {
+
+class LoginTest : public GameTest {
+protected:
+    std::string sentCredential(std::size_t index) const {
+        const std::string sent = lastCall().arguments.at(index).toText();
+        return credential::decrypt(credential::urlDecode(sent), platform.settings.loginPassPhrase);
+    }
+
+    void signInRemembered() {
+        launchToLogin();
+        tap("Stay logged in");
+        signIn();
+    }
+
+    static Value storedRecord() { return MobileApplicationSettingsFile().loadData("init"); }
+};
+
+TEST_F(LoginTest, SendsTheNameWithoutBlanksAndThePasswordAsTyped) {
+    launchToLogin();
+    fill("txtName", "Big Tony of the Bronx");
+    fill("txtPass", " se cret ");
+    press(Key::Enter);
+    EXPECT_TRUE(shows("Signing in as Big Tony of the..."));
+    EXPECT_EQ(sentCredential(0), "BigTonyofthe");
+    EXPECT_EQ(sentCredential(1), " se cret ");
+
+    answer("Mobile.init", {{"session", SESSION}});
+    EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({SESSION}));
+    answer("Mobile.loadUser", {{"user", userRecord()}});
+    EXPECT_EQ(activeView(), "corvane_app");
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_FALSE(logged("se cret") || logged(SESSION));
+}
+
+TEST_F(LoginTest, AsksForWhatIsMissingAndCallsNobody) {
+    const struct {
+        const char *name, *password, *flash;
+    } cases[] = {{"", "x", "Please enter a username"},
+                 {"Tony", "", "Please enter a password"},
+                 {"   ", "x", "Please enter a username"}};
+    launchToLogin();
+    for (const auto& [name, password, flash] : cases) {
+        fill("txtName", name);
+        fill("txtPass", password);
+        tap("SIGN IN");
+        press(Key::Enter);
+        wait(0.4);
+        EXPECT_TRUE(shows(flash, ERROR_COLOR));
+        wait(2.3);
+        EXPECT_FALSE(shows(flash));
+    }
+    EXPECT_EQ(callCount("Mobile.init"), 0);
+}
+
+TEST_F(LoginTest, StaysAliveWhicheverCallFails) {
+    const auto accept = [&] { answer("Mobile.init", {{"session", SESSION}}); };
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[&] { refuse("Mobile.init", "Invalid username/password"); }, "Invalid username/password"},
+        {[&] { dropConnection("Mobile.init"); }, "Error connecting to host"},
+        {[&] { accept(), refuse("Mobile.loadUser", "Come back later"); }, "Come back later"},
+        {[&] { accept(), answer("Mobile.loadUser"); }, "Login failed. Please try again."},
+        {[&] { accept(), wait(TIME_OUT_SECONDS); }, "Error connecting to host"},
+        {[&] { accept(), refuse("Mobile.loadUser", "Invalid session key"); }, "Your session has expired"},
+    };
+    launchToLogin();
+    fill("txtName", "Vincenzo");
+    fill("txtPass", "cannoli");
+    int attempts = 0;
+    for (const auto& [fail, error] : failures) {
+        press(Key::Enter);
+        fail();
+        EXPECT_TRUE(shows(error, ERROR_COLOR));
+        EXPECT_FALSE(app->isLoading());
+        press(Key::Enter);
+        ASSERT_EQ(callCount("Mobile.init"), ++attempts) << error;
+        tap({5, 5});
+    }
+    signIn();
+    EXPECT_EQ(activeView(), "corvane_app");
+}
+
+TEST_F(LoginTest, ARememberedLoginSignsInByItselfOnceARun) {
+    signInRemembered();
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}}));
+
+    launchToLogin();
+    ASSERT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(sentCredential(1), "cannoli");
+    answer("Mobile.init", {{"session", SESSION}});
+    answer("Mobile.loadUser", {{"user", userRecord()}});
+
+    press(Key::Back);
+    tap("OKAY");
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    tap("rememberCheck");
+    tap("SIGN IN");
+    answer("Mobile.init", {{"session", SESSION}});
+    EXPECT_EQ(storedRecord(), Value::record());
+    EXPECT_TRUE(secrets->secrets.empty());
+}
+
+TEST_F(LoginTest, WithoutAKeyringNothingIsRemembered) {
+    secrets->available = false;
+    signInRemembered();
+    EXPECT_EQ(activeView(), "corvane_app");
+    EXPECT_FALSE(storedRecord().has("p"));
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+    EXPECT_FALSE(shows("Vincenzo"));
+}
+
+TEST_F(LoginTest, APasswordInTheClearIsUsedAndMovedToTheKeyring) {
+    MobileApplicationSettingsFile().saveData("init", Value::record({{"u", "Old Tony"}, {"p", "plain"}}));
+    launchToLogin();
+    EXPECT_TRUE(shows("Signing in as Old Tony..."));
+    answer("Mobile.init", {{"session", SESSION}});
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Old Tony"}}));
+    launchToLogin();
+    EXPECT_EQ(sentCredential(1), "plain");
+}
+
+TEST_F(LoginTest, ADamagedRecordCountsAsNone) {
+    files->contents["/storage/init"] = "\xFF rubbish";
+    signInRemembered();
+    EXPECT_EQ(storedRecord()["u"], Value("Vincenzo"));
+}
+
+class RegisterTest : public LoginTest {
+protected:
+    void answerStep(std::string_view answer) {
+        fill("txtData", answer);
+        press(Key::Enter);
+    }
+
+    void walkThrough(std::string_view password = "pass word", std::string_view retyped = "pass word") {
+        tap("SIGN UP");
+        answerStep("Big Tony");
+        tap("FEMALE");
+        tap("NEXT");
+        answerStep(password);
+        answerStep(retyped);
+        answerStep(" tony @example.com");
+    }
+
+    std::string step() const { return app->activeModal()->child<TextField>("txtFieldName")->text(); }
+    std::string entry() const { return app->activeModal()->child<TextField>("txtData")->text(); }
+};
+
+TEST_F(RegisterTest, SendsTheAnswersAndSignsTheNewPlayerIn) {
+    launchToLogin();
+    walkThrough(std::string(61, 'x'), std::string(70, 'x'));
+    EXPECT_TRUE(shows("Attempting to register as Big Tony..."));
+    EXPECT_EQ(sentCredential(0), "BigTony");
+    EXPECT_EQ(sentCredential(1), std::string(60, 'x'));
+    EXPECT_EQ(sentCredential(2), std::string(60, 'x'));
+    EXPECT_EQ(lastCall().arguments.at(3), Value("tony@example.com"));
+    EXPECT_EQ(lastCall().arguments.at(4), Value("F"));
+
+    answer("Mobile.register", {{"session", SESSION}});
+    EXPECT_TRUE(shows("Successfully registered! Logging in..."));
+    answer("Mobile.loadUser", {{"user", userRecord()}});
+    EXPECT_EQ(activeView(), "corvane_app");
+}
+
+TEST_F(RegisterTest, AStepMustBeAnsweredAndKeepsItsAnswer) {
+    launchToLogin();
+    tap("SIGN UP");
+    answerStep("   ");
+    tap("NEXT");
+    EXPECT_EQ(step(), "Username");
+    answerStep("Tony");
+    press(Key::Enter);
+    EXPECT_EQ(step(), "Gender");
+    tap("maleCheck");
+    tap("BACK");
+    EXPECT_EQ(entry(), "Tony");
+    tap("NEXT");
+    tap("NEXT");
+    answerStep("  ");
+    EXPECT_EQ(step(), "Retype Password");
+
+    tap("btnClose");
+    tap("SIGN UP");
+    EXPECT_EQ(entry(), "");
+    answerStep("Tony");
+    tap("NEXT");
+    EXPECT_EQ(step(), "Gender");
+}
+
+TEST_F(RegisterTest, DifferentPasswordsAreForgottenAndNeverSent) {
+    launchToLogin();
+    walkThrough("one", "two");
+    wait(0.4);
+    EXPECT_TRUE(shows("Please enter matching passwords"));
+    EXPECT_EQ(step(), "Password");
+    EXPECT_EQ(entry(), "");
+    EXPECT_EQ(callCount("Mobile.register"), 0);
+}
+
+TEST_F(RegisterTest, ARefusalLeadsToTheStepAtFault) {
+    const struct {
+        const char *error, *flash, *step;
+    } cases[] = {
+        {"Name is already in use", "Name is already in use", "Username"},
+        {"Invalid gender", "Invalid gender", "Gender"},
+        {"Please enter a email", "Please enter a valid email address", "Email Address"},
+        {"The registrar is out to lunch", "The registrar is out to lunch", "Email Address"},
+    };
+    launchToLogin();
+    walkThrough();
+    for (const auto& expected : cases) {
+        refuse("Mobile.register", expected.error);
+        wait(0.4);
+        EXPECT_TRUE(shows(expected.flash));
+        ASSERT_EQ(step(), expected.step);
+        for (int turn = 0; turn < 5 && !app->isLoading(); ++turn)
+            press(Key::Enter);
+        EXPECT_EQ(sentCredential(1), "pass word");
+    }
+}
+
+TEST_F(RegisterTest, ABannedPlayerGetsAMessageAndThenTheFormAgain) {
+    launchToLogin();
+    walkThrough();
+    refuse("Mobile.register", "Banned users cannot create accounts!");
+    EXPECT_TRUE(shows("Banned users cannot create accounts", ERROR_COLOR));
+    tap({5, 5});
+    EXPECT_EQ(entry(), "");
+    answerStep("Tony");
+    tap("NEXT");
+    EXPECT_EQ(step(), "Password");
+}
+
+TEST_F(RegisterTest, AReplyAfterBackLeavesNoOverlay) {
+    launchToLogin();
+    walkThrough();
+    press(Key::Back);
+    answer("Mobile.register", {{"session", SESSION}});
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_EQ(activeView(), "view_login");
+}
+
+class FacebookTest : public GameTest {
+protected:
+    void connectAs(const char* name, const char* gender) {
+        platform.social = create<SocialExtension>(SocialProfile{"1001", name, gender, "mia@example.com"});
+        launchToLogin();
+        tap("Connect with Facebook");
+    }
+};
+
+TEST_F(FacebookTest, ARefusedRegistrationComesBackWithItsEntries) {
+    connectAs("Mia Maria della Rovere", "FEMALE");
+    refuse("Mobile.facebookLogin", "Unknown");
+    EXPECT_TRUE(shows("MiaMariadellaRo"));
+    fill("txtUsername", "Mia R");
+    tap("REGISTER");
+    refuse("Mobile.facebookRegister", "Name is already in use");
+    EXPECT_TRUE(shows("Name is already in use", ERROR_COLOR));
+
+    tap({5, 5});
+    tap("REGISTER");
+    EXPECT_EQ(lastCall().arguments, Value::list({"1001", "mia@example.com", "Mia R", "F"}));
+    answer("Mobile.facebookRegister", {{"session", SESSION}});
+    EXPECT_TRUE(shows("Login failed. Please try again."));
+
+    tap({5, 5});
+    press(Key::Enter);
+    answer("Mobile.facebookRegister", {{"session", SESSION}, {"user", userRecord()}});
+    EXPECT_TRUE(shows("Signing in with Facebook"));
+    EXPECT_EQ(callCount("Mobile.loadUser"), 1);
+}
+
+TEST_F(FacebookTest, TheFormNeedsANameAndAGender) {
+    connectAs(" ", "other");
+    refuse("Mobile.facebookLogin", "Unknown");
+    for (const char* flash : {"Please enter a username", "Please select a gender"}) {
+        tap("REGISTER");
+        press(Key::Enter);
+        wait(0.4);
+        EXPECT_TRUE(shows(flash));
+        fill("txtUsername", "Mia");
+    }
+    EXPECT_EQ(callCount("Mobile.facebookRegister"), 0);
+}
+
+TEST_F(FacebookTest, AFailedSignInIsToldAndLeavesNoOverlay) {
+    platform.settings.facebookAppId = "";
+    connectAs("Mia", "female");
+    EXPECT_TRUE(shows("Failed to connect to Facebook", ERROR_COLOR));
+    EXPECT_FALSE(app->isLoading());
+}
+
+} // namespace
+} // namespace corvane
