@@ -1,4 +1,4 @@
-#include "game/mobile/panels/CVPanel.h"
+#include "game/ProbePanel.h"
 #include "support/GameTest.h"
 
 namespace corvane {
@@ -8,9 +8,12 @@ constexpr const char* CONNECTION_ERROR = "Error connecting to host";
 
 class CallMonitorTest : public GameTest {
 protected:
-    CallMonitorTest() { signIn(); }
+    CallMonitorTest() {
+ signIn();
+ mainView().showPanel(panel);
+ }
 
-    void send(std::string_view method) { mainView().currentPanel()->makeAPICall(std::string(method)); }
+    void send(std::string_view method) { panel->makeAPICall(method); }
 
     void sendWithOverlay(std::string_view method) {
         app->showLoading();
@@ -18,6 +21,8 @@ protected:
     }
 
     testing::AssertionResult showsError() const { return shows(CONNECTION_ERROR, ERROR_COLOR); }
+
+    Ref<ProbePanel> panel = create<ProbePanel>("Probe", 0);
 };
 
 TEST_F(CallMonitorTest, EveryFailureTakesTheOverlayFreesTheMethodAndIsToldOnce) {

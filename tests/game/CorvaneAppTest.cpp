@@ -1,4 +1,4 @@
-#include "game/mobile/panels/CVPanel.h"
+#include "game/ProbePanel.h"
 #include "game/mobile/views/ViewModalMessage.h"
 #include "game/shared/WebAddress.h"
 #include "support/GameTest.h"
@@ -62,7 +62,8 @@ TEST_F(CorvaneAppTest, AReplyThatEndsTheSessionReachesNobodyAndLeavesItsMessageO
         {"Invalid session key", "Your session has expired. Please log in again."}};
     int heard = 0;
     for (const auto& [error, message] : cases) {
-        const auto panel = mainView().currentPanel();
+        const auto panel = create<ProbePanel>("Probe", 0);
+        mainView().showPanel(panel);
         const auto form = showProbe(true);
         // As the forms do that bring back a profile or reload a list when they close.
         form->whenHidden = call([&] {

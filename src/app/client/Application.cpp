@@ -1,5 +1,6 @@
 #include "app/client/Application.h"
 
+#include "game/mobile/android/CorvaneAndroid.h"
 #include "platform/events/Clock.h"
 #include "platform/qt/raster/SvgRasteriser.h"
 #include "platform/qt/services/QtPlatform.h"
@@ -63,6 +64,7 @@ void Application::startLocalServer(const Setup& setup) {
 void Application::launch() {
     _stage->addEventListener(KeyboardEvent::KEY_DOWN, callback(_platform.lifecycle, leaveOnBack),
                              std::numeric_limits<int>::min());
+    _stage->addChild(create<CorvaneAndroid>());
     _platform.lifecycle->launch();
 }
 

@@ -208,8 +208,10 @@ void ViewCorvaneApp::listenTo(CVPanel& panel) {
     listenForViewRequests(*this, panel);
 }
 
+// Once a session has ended, its panel must neither call with it nor cover the login view.
 void ViewCorvaneApp::onAPICall(const CorvaneAppAPICallEvent& event) {
-    _callGuard->request({event.methodToCall(), event.params(), event.asker});
+    if (corvaneApp->userLoaded)
+        _callGuard->request({event.methodToCall(), event.params(), event.asker});
 }
 
 void ViewCorvaneApp::onAnalyticsCall(const CorvaneAppAPICallEvent& event) {
@@ -217,7 +219,8 @@ void ViewCorvaneApp::onAnalyticsCall(const CorvaneAppAPICallEvent& event) {
 }
 
 void ViewCorvaneApp::onLoading(const CorvaneAppLoadingEvent& event) {
-    showLoading(event.loadingMessage);
+    if (corvaneApp->userLoaded)
+        showLoading(event.loadingMessage);
 }
 
 void ViewCorvaneApp::onMessage(const CorvaneErrorEvent& event) {
