@@ -9,7 +9,7 @@ namespace corvane {
 class ArtShape : public DisplayObject {
 public:
     /// With `slice`, those margins of the drawing keep their size when the shape's parent is stretched.
-    ArtShape(std::shared_ptr<const Drawing> drawing, std::optional<Margins> slice)
+    ArtShape(std::shared_ptr<const ArtDrawing> drawing, std::optional<Margins> slice)
         : _drawing(std::move(drawing)), _slice(slice) {}
 
     bool contentContains(Point point) const override;
@@ -25,7 +25,7 @@ private:
     Margins pixelMargins(const Matrix& matrix) const;
     void drawInto(Canvas& canvas, const Rect& target, const Margins& margins, const PaintState& state) const;
 
-    std::shared_ptr<const Drawing> _drawing;
+    std::shared_ptr<const ArtDrawing> _drawing;
     std::optional<Margins> _slice;
 };
 

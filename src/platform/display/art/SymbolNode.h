@@ -22,7 +22,7 @@ struct SymbolNode {
     bool visible = true;
     int frame = 0;
 
-    std::shared_ptr<const Drawing> drawing;
+    std::shared_ptr<const ArtDrawing> drawing;
     std::optional<Text> text;
 
     std::string nestedSymbol;

@@ -29,9 +29,9 @@ public:
 };
 
 /// A piece of vector art.
-class Drawing {
+class ArtDrawing {
 public:
-    virtual ~Drawing() = default;
+    virtual ~ArtDrawing() = default;
     virtual Rect bounds() const = 0;
     /// By its drawn shape, however transparent.
     virtual bool contains(Point point) const = 0;
@@ -71,7 +71,7 @@ public:
     virtual ~Canvas() = default;
     virtual void drawFigure(const Figure& figure, const PaintState& state) = 0;
     virtual void drawImage(const Image& image, const PaintState& state) = 0;
-    virtual void drawArt(const Drawing& drawing, const PaintState& state) = 0;
+    virtual void drawArt(const ArtDrawing& drawing, const PaintState& state) = 0;
     virtual void drawText(const TextLayout& text, const PaintState& state) = 0;
     /// Moves every pixel toward the colour and keeps its opacity.
     virtual void tint(Color color, double amount) = 0;

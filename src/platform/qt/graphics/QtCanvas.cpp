@@ -70,7 +70,7 @@ void QtCanvas::drawImage(const Image& image, const PaintState& state) {
         _painter.drawImage(0, 0, static_cast<const QtImage&>(image).pixels());
 }
 
-void QtCanvas::drawArt(const Drawing& drawing, const PaintState& state) {
+void QtCanvas::drawArt(const ArtDrawing& drawing, const PaintState& state) {
     if (prepare(state))
         static_cast<const SvgDrawing&>(drawing).draw(_painter);
 }

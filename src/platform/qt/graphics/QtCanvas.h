@@ -12,7 +12,7 @@ public:
 
     void drawFigure(const Figure& figure, const PaintState& state) override;
     void drawImage(const Image& image, const PaintState& state) override;
-    void drawArt(const Drawing& drawing, const PaintState& state) override;
+    void drawArt(const ArtDrawing& drawing, const PaintState& state) override;
     void drawText(const TextLayout& text, const PaintState& state) override;
     void tint(Color color, double amount) override;
     void keepInside(const Image& mask) override;

@@ -10,7 +10,7 @@ class QSvgRenderer;
 namespace corvane {
 
 /// A run of SVG elements that is always drawn as a whole.
-class SvgDrawing final : public Drawing {
+class SvgDrawing final : public ArtDrawing {
 public:
     SvgDrawing(const QString& definitions, const QString& elements);
     ~SvgDrawing() override;
