@@ -9,9 +9,9 @@ constexpr const char* CONNECTION_ERROR = "Error connecting to host";
 class CallMonitorTest : public GameTest {
 protected:
     CallMonitorTest() {
- signIn();
- mainView().showPanel(panel);
- }
+        signIn();
+        mainView().showPanel(panel);
+    }
 
     void send(std::string_view method) { panel->makeAPICall(method); }
 
@@ -27,7 +27,9 @@ protected:
 
 TEST_F(CallMonitorTest, EveryFailureTakesTheOverlayFreesTheMethodAndIsToldOnce) {
     const std::function<void()> failures[] = {
-        [&] { gateway->fault(lastCall(), Value::record({{"requestID", lastCall().requestId()}})); },
+        [&] {
+            gateway->fault(lastCall(), Value::record({{"requestID", lastCall().requestId()}}));
+        },
         [&] { gateway->fault(lastCall(), Value::record()); },
         [&] { gateway->dropConnection(lastCall()); },
         [&] { gateway->answerWithGarbage(lastCall()); },
@@ -40,7 +42,7 @@ TEST_F(CallMonitorTest, EveryFailureTakesTheOverlayFreesTheMethodAndIsToldOnce) 
         fail();
         EXPECT_FALSE(app->isLoading());
         EXPECT_TRUE(showsError());
-        tap({5, 5});
+        dismissMessage();
         wait(1);
         ASSERT_EQ(callCount("Mobile.doCrime"), ++calls);
     }

@@ -81,7 +81,7 @@ TEST_F(CorvaneAppTest, AReplyThatEndsTheSessionReachesNobodyAndLeavesItsMessageO
         EXPECT_EQ(activeView(), "view_login");
         EXPECT_TRUE(shows(message, ERROR_COLOR));
         EXPECT_FALSE(app->isLoading());
-        tap({5, 5});
+        dismissMessage();
         signIn();
     }
     EXPECT_EQ(callCount("Mobile.getCrimes"), 2) << "the method must be free again";
@@ -122,8 +122,8 @@ TEST_F(CorvaneAppTest, TheTapThatOpensAMessageDoesNotCloseIt) {
     button->addEventListener(PointerEvent::CLICK, call([&] { app->showError("First", call([&] { ++closed; })); }));
     tap("button");
     EXPECT_TRUE(shows("First"));
-    tap({240, 700});
-    tap({240, 700});
+    tapAt({240, 700});
+    tapAt({240, 700});
     EXPECT_EQ(closed, 1);
 }
 
@@ -131,12 +131,12 @@ TEST_F(CorvaneAppTest, ACallbackCanOpenTheNextModalWithCallbacksOfItsOwn) {
     int done = 0;
     const auto second = call([&] { app->showError("Third", call([&] { ++done; })); });
     app->showConfirmation("First", 0xFFFFFF, call([&] { app->showError("Second", second); }));
-    tap({5, 5});
+    tapAt({240, 700});
     app->showError("Refused");
     tap("OKAY");
     tap("btnClose");
     EXPECT_TRUE(shows("Third"));
-    tap({5, 5});
+    dismissMessage();
     EXPECT_EQ(done, 1);
 }
 

@@ -81,7 +81,7 @@ TEST_F(LoginTest, StaysAliveWhicheverCallFails) {
         EXPECT_FALSE(app->isLoading());
         press(Key::Enter);
         ASSERT_EQ(callCount("Mobile.init"), ++attempts) << error;
-        tap({5, 5});
+        dismissMessage();
     }
     signIn();
     EXPECT_EQ(activeView(), "corvane_app");
@@ -232,7 +232,7 @@ TEST_F(RegisterTest, ABannedPlayerGetsAMessageAndThenTheFormAgain) {
     walkThrough();
     refuse("Mobile.register", "Banned users cannot create accounts!");
     EXPECT_TRUE(shows("Banned users cannot create accounts", ERROR_COLOR));
-    tap({5, 5});
+    dismissMessage();
     EXPECT_EQ(entry(), "");
     answerStep("Tony");
     tap("NEXT");
@@ -266,13 +266,13 @@ TEST_F(FacebookTest, ARefusedRegistrationComesBackWithItsEntries) {
     refuse("Mobile.facebookRegister", "Name is already in use");
     EXPECT_TRUE(shows("Name is already in use", ERROR_COLOR));
 
-    tap({5, 5});
+    dismissMessage();
     tap("REGISTER");
     EXPECT_EQ(lastCall().arguments, Value::list({"1001", "mia@example.com", "Mia R", "F"}));
     answer("Mobile.facebookRegister", {{"session", SESSION}});
     EXPECT_TRUE(shows("Login failed. Please try again."));
 
-    tap({5, 5});
+    dismissMessage();
     press(Key::Enter);
     answer("Mobile.facebookRegister", {{"session", SESSION}, {"user", userRecord()}});
     EXPECT_TRUE(shows("Signing in with Facebook"));

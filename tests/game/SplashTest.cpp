@@ -24,7 +24,9 @@ TEST_F(SplashTest, WaitsForTheNetworkAndIgnoresBack) {
 TEST_F(SplashTest, EveryKindOfFailedAttemptEndsInTryAgain) {
     const std::function<void()> failures[] = {
         [&] { wait(TIME_OUT_SECONDS); },
-        [&] { gateway->fault(lastCall(), Value::record({{"requestID", lastCall().requestId()}})); },
+        [&] {
+            gateway->fault(lastCall(), Value::record({{"requestID", lastCall().requestId()}}));
+        },
         [&] { answer("Mobile.loadApp"); },
         [&] { answerAs("Mobile.loadApp", "somethingElse"); },
         [&] {
@@ -56,7 +58,8 @@ TEST_F(SplashTest, AVersionBelowTheMinimumStaysAndIsSentToTheStore) {
               "This version is older than the minimum version of 1.1.5. Please update the application");
     alerts->choose(0);
     wait(100);
-    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://store.test/store/apps/details?id=com.nimbrook.corvane"});
+    EXPECT_EQ(browser->opened,
+              std::vector<std::string>{"https://store.test/store/apps/details?id=com.nimbrook.corvane"});
     EXPECT_EQ(activeView(), "view_splash");
     EXPECT_EQ(callCount("Mobile.loadApp"), 1);
 }

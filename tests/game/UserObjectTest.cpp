@@ -13,8 +13,13 @@ protected:
 };
 
 TEST_F(UserObjectTest, ConvertsWhatTheServerSendsAndKeepsNothingOld) {
-    user->setData(Value::record({{"cash", "250"}, {"rank", 2.7}, {"isOfficer", "0"}, {"jailed", 5}, {"will", nullptr},
-                                 {"city", 3}, {"buffs", Value::list({1})}}));
+    user->setData(Value::record({{"cash", "250"},
+                                 {"rank", 2.7},
+                                 {"isOfficer", "0"},
+                                 {"jailed", 5},
+                                 {"will", nullptr},
+                                 {"city", 3},
+                                 {"buffs", Value::list({1})}}));
     EXPECT_EQ(user->cash, 250);
     EXPECT_EQ(user->rank, 2);
     EXPECT_EQ(user->will, 0);

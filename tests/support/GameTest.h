@@ -16,7 +16,8 @@ namespace corvane {
 ///     answer("Mobile.getCrimes", {{"crimes", crimes}});
 ///     EXPECT_TRUE(shows("PICK A POCKET"));
 ///
-/// For faults, lost connections and late replies see ScriptedGateway. To play against the real server, write a scenario.
+/// For faults, lost connections and late replies see ScriptedGateway. To play against the real server, write a
+/// scenario.
 class GameTest : public PlatformTest {
 protected:
     static constexpr Color ERROR_COLOR = CorvaneErrorEvent::MESSAGE_COLOR_ERROR;
@@ -52,16 +53,17 @@ protected:
     }
 
     static Value userRecord(const Value::Members& changes = {}) {
-        const Value record = Value::record(
-            {{"id", 7},         {"name", "Vincenzo"}, {"gender", "M"},     {"level", 14},
-             {"experience", 42}, {"experience_required", 100}, {"energy", 30}, {"energy_max", 40},
-             {"brave", 9},      {"brave_max", 18},    {"will", 210},       {"will_max", 250},
-             {"health", 340},   {"health_max", 350},  {"turns", 22},       {"strength", 10},
-             {"defense", 10},   {"speed", 10},        {"labor", 10},       {"iq", 10},
-             {"cash", 48250},   {"cash_in_bank", 0},  {"diamonds", 120},   {"diamonds_in_bank", 0},
-             {"city", 1},       {"career", 0},        {"job", 0},          {"gangid", 0},
-             {"premium_days", 0}, {"new_events", 0},  {"new_mail", 0},     {"hospitalized", 0},
-             {"jailed", 0}});
+        const Value record = Value::record({{"id", 7},           {"name", "Vincenzo"}, {"gender", "M"},
+                                            {"level", 14},       {"experience", 42},   {"experience_required", 100},
+                                            {"energy", 30},      {"energy_max", 40},   {"brave", 9},
+                                            {"brave_max", 18},   {"will", 210},        {"will_max", 250},
+                                            {"health", 340},     {"health_max", 350},  {"turns", 22},
+                                            {"strength", 10},    {"defense", 10},      {"speed", 10},
+                                            {"labor", 10},       {"iq", 10},           {"cash", 48250},
+                                            {"cash_in_bank", 0}, {"diamonds", 120},    {"diamonds_in_bank", 0},
+                                            {"city", 1},         {"career", 0},        {"job", 0},
+                                            {"gangid", 0},       {"premium_days", 0},  {"new_events", 0},
+                                            {"new_mail", 0},     {"hospitalized", 0},  {"jailed", 0}});
         for (const auto& [key, value] : changes)
             record.set(key, value);
         return record;
@@ -74,13 +76,16 @@ protected:
         const auto reachable = Screen(*stage).find(target).reachable;
         if (index >= reachable.size())
             throw std::runtime_error("cannot tap \"" + target + "\" among:\n" + screenText());
-        tap(reachable[index]);
+        tapAt(reachable[index]);
     }
 
-    void tap(Point point) {
+    void tapAt(Point point) {
         pointer.tap(point);
         settle();
     }
+
+    /// Closes the message modal as a player does, so that its close function runs.
+    void dismissMessage() { tap("txtMessage"); }
 
     /// Types over what the field of that name holds.
     void fill(const std::string& field, std::string_view content) {
