@@ -35,6 +35,7 @@ struct Settings {
     std::string localMinimumVersion = "1.1.4";
     std::string localCurrentVersion = "1.1.4";
 
+    bool operator==(const Settings&) const = default;
     /// The application's page in the store; empty without a store.
     std::string storePageAddress() const;
 };

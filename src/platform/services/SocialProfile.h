@@ -9,6 +9,8 @@ struct SocialProfile {
     std::string name;
     std::string gender; ///< "male" or "female" in any case, or anything else.
     std::string email;
+
+    bool operator==(const SocialProfile&) const = default;
 };
 
 } // namespace corvane
