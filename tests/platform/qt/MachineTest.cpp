@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace corvane {
 namespace {

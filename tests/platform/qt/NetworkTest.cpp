@@ -1,5 +1,4 @@
 #include "RawHttpServer.h"
-#include "platform/data/Deflate.h"
 #include "platform/qt/services/PictureDecoder.h"
 #include "platform/qt/services/QtHttpTransport.h"
 #include "platform/qt/services/QtPictureLoader.h"
@@ -42,7 +41,8 @@ protected:
     template <class Result>
     Result await(const std::optional<Result>& result) {
         EXPECT_FALSE(result) << "it has answered inside the call";
-        while (!result && activity.awaitProgress(20'000)) {}
+        while (!result && activity.awaitProgress(20'000)) {
+        }
         return result.value();
     }
 
@@ -86,7 +86,8 @@ TEST_F(NetworkTest, ACallFollowsNoRedirect) {
     RawHttpServer elsewhere(always(RawHttpServer::reply(200, "")));
     for (const int status : {302, 307, 308}) {
         RawHttpServer server(always(RawHttpServer::reply(status, "", "Location: " + elsewhere.url + "\r\n")));
-        EXPECT_EQ(fetch(Kind::Call, server.url).status, status);
+        EXPECT_FALSE(fetch(Kind::Call, server.url).succeeded());
+        EXPECT_EQ(server.requests().size(), 1);
     }
     EXPECT_TRUE(elsewhere.requests().empty());
 }
@@ -114,8 +115,9 @@ TEST_F(NetworkTest, ACallGoesOnlyWhereNobodyCanListenIn) {
 
 TEST_F(NetworkTest, AnAnswerHasASizeLimitEvenWhenCompressed) {
     const std::string tooMuch(QtHttpTransport::MAX_RESPONSE_SIZE + 1, 'x');
-    for (const std::string& answer : {RawHttpServer::reply(200, tooMuch),
-                                      RawHttpServer::reply(200, deflateRaw(tooMuch), "Content-Encoding: deflate\r\n")}) {
+    const std::string compressed = qCompress(QByteArray::fromStdString(tooMuch)).mid(4).toStdString();
+    for (const std::string& answer :
+         {RawHttpServer::reply(200, tooMuch), RawHttpServer::reply(200, compressed, "Content-Encoding: deflate\r\n")}) {
         RawHttpServer server(always(answer));
         EXPECT_EQ(fetch(Kind::Call, server.url).error, "The answer is too large");
     }

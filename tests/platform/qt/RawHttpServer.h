@@ -38,8 +38,9 @@ public:
     }
 
     static std::string reply(int status, const std::string& body, const std::string& headers = {}) {
-        return "HTTP/1.1 " + std::to_string(status) + " X\r\nConnection: close\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\n" + headers + "\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(status) +
+               " X\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" +
+               body;
     }
 
     std::vector<std::string> requests() {

@@ -85,8 +85,9 @@ TEST_F(ServicesTest, TheSocialStandInAnswersLaterAndOnlyWhenSignedIn) {
 
 TEST_F(ServicesTest, ASoundKeepsTimeWithoutAnOutput) {
     // A second of 8-bit mono at 1000 Hz.
-    const std::string file = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xE8\x03\0\0\xE8\x03\0\0\x01\0\x08\0data\xE8\x03\0\0"s +
-                             std::string(1000, '\x80');
+    const std::string file =
+        "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xE8\x03\0\0\xE8\x03\0\0\x01\0\x08\0data\xE8\x03\0\0"s +
+        std::string(1000, '\x80');
     SilentAudio output;
     const auto channel = output.play(std::make_shared<std::string>(file), {.startTime = 200, .loops = 2});
     int completions = 0;
@@ -112,7 +113,8 @@ protected:
     /// Each launch is a new run of the application. Tells whether it has asked.
     bool launch() {
         prompt = create<RatingPrompt>(RatingPrompt::Texts{}, RatingPrompt::Schedule{3, 0, 1, 2});
-        for (const auto type : {RatingPrompt::RATE_SELECTED, RatingPrompt::LATER_SELECTED, RatingPrompt::NEVER_SELECTED})
+        for (const auto type :
+             {RatingPrompt::RATE_SELECTED, RatingPrompt::LATER_SELECTED, RatingPrompt::NEVER_SELECTED})
             prompt->addEventListener(type, call([this](Event& event) { answer = event.type(); }));
         prompt->applicationLaunched();
         return !alerts->open.empty();

@@ -14,7 +14,8 @@ protected:
     }
 
     void show(std::string text, std::vector<std::string> buttons) {
-        boxes->show({"Title", std::move(text), std::move(buttons), call([this](int button) { chosen.push_back(button); })});
+        boxes->show(
+            {"Title", std::move(text), std::move(buttons), call([this](int button) { chosen.push_back(button); })});
     }
 
     static Ref<DisplayObject> find(const DisplayObject& root, std::string_view name) {

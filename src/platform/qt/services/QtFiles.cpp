@@ -50,8 +50,9 @@ std::optional<std::string> QtFiles::read(const std::string& path) const {
 
 bool QtFiles::write(const std::string& path, std::string_view bytes) {
     QSaveFile file(native(path));
+    // Flushed first: commit() overlooks a failure of its own flush, and would put half a file in place.
     return file.open(QFile::WriteOnly) && file.setPermissions(OWNER_ONLY) &&
-           file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
+           file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.flush() && file.commit();
 }
 
 void QtFiles::remove(const std::string& path) {
