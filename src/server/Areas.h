@@ -11,6 +11,7 @@ Area accountsArea();
 Area blockArea();
 Area economyArea();
 Area residentsArea();
+Area socialArea();
 Area surgeonArea();
 
 /// In the order in which their hooks run: an area comes after those whose tables it uses.
