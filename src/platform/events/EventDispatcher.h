@@ -58,7 +58,7 @@ private:
     template <class EventClass, class Owner, class Function, class... Params>
     static Handler asHandler(BoundCall<Owner, Function, Params...> bound) {
         using Bound = decltype(bound);
-        static_assert(Bound::template TAKES<> || Bound::template TAKES<EventClass&>,
+        static_assert(Bound::template TAKES<> || Bound::template TAKES<EventClass&>, // NOLINT(misc-redundant-*)
                       "the handler must take this type's event class, or no event");
         auto call = [function = std::move(bound.function)](Owner& owner, Event& event, const Params&... params) {
             if constexpr (Bound::template TAKES<>)
