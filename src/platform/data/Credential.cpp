@@ -4,10 +4,10 @@
 #include "platform/data/Base64.h"
 #include "platform/data/DecodeError.h"
 #include "platform/data/Number.h"
+#include "platform/data/Percent.h"
 #include "platform/data/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace corvane::credential {
@@ -90,11 +90,10 @@ std::string applyKeystream(std::string bytes, std::string_view passPhrase, std::
     return bytes;
 }
 
-char escapedByte(std::string_view digits) {
-    unsigned char byte = 0;
-    if (digits.size() < 2 || std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2)
-        throw DecodeError("a percent sign lacks its two digits");
-    return static_cast<char>(byte);
+char escapedByte(std::string_view sequence) {
+    if (const auto byte = percent::leadingByte(sequence))
+        return *byte;
+    throw DecodeError("a percent sign lacks its two digits");
 }
 
 } // namespace
@@ -112,22 +111,13 @@ std::string decrypt(std::string_view message, std::string_view passPhrase) {
 }
 
 std::string urlEncode(std::string_view text) {
-    constexpr std::string_view PLAIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";
-    constexpr std::string_view DIGITS = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char byte : text) {
-        if (PLAIN.find(byte) != PLAIN.npos)
-            encoded += byte;
-        else
-            encoded += {'%', DIGITS[byte >> 4 & 0xF], DIGITS[byte & 0xF]};
-    }
-    return encoded;
+    return percent::encode(text);
 }
 
 std::string urlDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); at += text[at] == '%' ? 3 : 1)
-        decoded += text[at] == '%' ? escapedByte(text.substr(at + 1)) : text[at];
+        decoded += text[at] == '%' ? escapedByte(text.substr(at)) : text[at];
     return decoded;
 }
 

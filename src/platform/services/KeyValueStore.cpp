@@ -2,10 +2,10 @@
 
 #include "platform/data/Amf3.h"
 #include "platform/data/DecodeError.h"
+#include "platform/data/Percent.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/services/Platform.h"
-#include "platform/services/Url.h"
 
 namespace corvane {
 namespace {
@@ -28,7 +28,7 @@ Value readRecord(const std::string& path) {
 } // namespace
 
 KeyValueStore::KeyValueStore(std::string_view name)
-    : _path(files().directories().storage + Files::SEPARATOR + url::escapeComponent(name) + ".store"),
+    : _path(files().directories().storage + Files::SEPARATOR + percent::encode(name) + ".store"),
       _data(readRecord(_path)) {}
 
 bool KeyValueStore::flush() const {

@@ -1,13 +1,13 @@
 #include "platform/services/Settings.h"
 
-#include "platform/services/Url.h"
+#include "platform/data/Percent.h"
 
 namespace corvane {
 
 std::string Settings::storePageAddress() const {
     if (storeHost.empty())
         return {};
-    return "https://" + storeHost + "/store/apps/details?id=" + url::escapeComponent(packageId);
+    return "https://" + storeHost + "/store/apps/details?id=" + percent::encode(packageId);
 }
 
 } // namespace corvane

@@ -1,44 +1,15 @@
 #include "platform/services/Url.h"
 
+#include "platform/data/Percent.h"
 #include "platform/data/Text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 
 namespace corvane::url {
 namespace {
 
 constexpr std::string_view RESERVED = "@;/?:&=+$,#";
-constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isAlphanumeric(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string escape(std::string_view text, std::string_view kept) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isAlphanumeric(c) || kept.find(c) != kept.npos)
-            escaped += c;
-        else
-            escaped += {'%', HEX_DIGITS[byte / 16], HEX_DIGITS[byte % 16]};
-    }
-    return escaped;
-}
-
-/// The byte that `text` begins with, if that is a percent sequence.
-std::optional<char> escapedByte(std::string_view text) {
-    unsigned char byte = 0;
-    if (text.size() < 3 || text[0] != '%' || std::from_chars(&text[1], &text[2] + 1, byte, 16).ptr != &text[2] + 1)
-        return {};
-    return static_cast<char>(byte);
-}
 
 struct Origin {
     bool secure = false;
@@ -77,17 +48,13 @@ bool isLoopbackQuad(std::string_view host) {
 } // namespace
 
 std::string escapeWhole(std::string_view address) {
-    return escape(address, std::string(RESERVED) + "-_.!~*'()");
-}
-
-std::string escapeComponent(std::string_view text) {
-    return escape(text, "-_.~");
+    return percent::encode(address, std::string(RESERVED) + "-_.!~*'()");
 }
 
 std::string unescapeWhole(std::string_view address) {
     std::string plain;
     while (!address.empty()) {
-        const auto byte = escapedByte(address);
+        const auto byte = percent::leadingByte(address);
         const bool decoded = byte && RESERVED.find(*byte) == RESERVED.npos;
         plain += decoded ? *byte : address.front();
         address.remove_prefix(decoded ? 3 : 1);

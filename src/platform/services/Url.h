@@ -9,8 +9,6 @@ namespace corvane::url {
 std::string escapeWhole(std::string_view address);
 /// Undoes escapeWhole(). Sequences for @ ; / ? : & = + $ , # stay as they are, and so do broken ones.
 std::string unescapeWhole(std::string_view address);
-/// For one value inside an address: escapes all but letters, digits and - _ . ~
-std::string escapeComponent(std::string_view text);
 
 /// It is http or https, and names a host.
 bool isWebAddress(std::string_view address);
