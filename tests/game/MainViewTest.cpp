@@ -1,36 +1,21 @@
 #include "framework/components/swipepane/SwipePaneScroll.h"
 #include "game/ProbePanel.h"
-#include "game/mobile/CorvaneUserConsole.h"
 #include "game/mobile/TabButton.h"
-#include "game/mobile/android/CorvaneAndroid.h"
-#include "game/mobile/data/UserObject.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/panels/PanelNames.h"
-#include "game/mobile/views/ViewCorvaneApp.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
-#include "support/PlatformTest.h"
+#include "support/GameTest.h"
 
 namespace corvane {
 namespace {
 
 using Tags = std::vector<std::string>;
 
-class MainViewTest : public PlatformTest, public ProbeTree {
+class MainViewTest : public GameTest, public ProbeTree {
 protected:
-    MainViewTest() { signIn(); }
-
-    static Value player(const Value::Members& changes = {}) {
-        const Value record = Value::record({{"id", 7}, {"name", "Vincenzo"}, {"level", 14}});
-        for (const auto& [key, value] : changes)
-            record.set(key, value);
-        return record;
-    }
-
-    void signIn() {
-        app->user->sessionID = "session";
-        app->loadUser("session");
-        gateway->answer(gateway->calls.last(), Value::record({{"user", player()}}));
+    MainViewTest() {
+        signIn();
+        view = refTo(&mainView());
     }
 
     /// The first object of that name below `root`.
@@ -44,19 +29,12 @@ protected:
         return nullptr;
     }
 
-    void tap(std::string_view name) {
-        const auto object = find(app, name);
-        ASSERT_TRUE(object) << name;
-        pointer.tap(object->localToGlobal(object->localBounds().center()));
-    }
-
     Rect boundsOf(std::string_view name) {
         const auto object = find(view, name);
         return object ? object->globalMatrix().map(object->localBounds()).rounded() : Rect{};
     }
 
-    void pressBack() { stage->dispatchEvent(KeyboardEvent(Key::Back, false)); }
-    void answer(const RecordedCall& call, std::string_view tag) {
+    void answerTagged(const RecordedCall& call, std::string_view tag) {
         gateway->answer(call, Value::record({{"tag", tag}}));
     }
 
@@ -67,8 +45,7 @@ protected:
         view->showPanel(top);
     }
 
-    Ref<CorvaneAndroid> app = create<CorvaneAndroid>();
-    Ref<ViewCorvaneApp> view = stage->addChild(app)->view<ViewCorvaneApp>();
+    Ref<ViewCorvaneApp> view;
     CallLog& calls = gateway->calls;
 };
 
@@ -89,7 +66,7 @@ TEST_F(MainViewTest, RowsTheTitleBarAndThePaneStackBelowTheConsole) {
     EXPECT_EQ(find(view, "header")->y(), 168 + 46);
     EXPECT_EQ(view->pane()->y() + view->pane()->getMaskArea().bottom(), 719);
 
-    pressBack();
+    press(Key::Back);
     EXPECT_FALSE(find(view, "tabBANK") || find(view, "header"));
     EXPECT_EQ(view->pane()->y(), 178);
 }
@@ -107,11 +84,11 @@ TEST_F(MainViewTest, APanelReopensOnItsLastTabAlsoAfterALogOut) {
 }
 
 TEST_F(MainViewTest, TheLandingTilesChooseATabOfActions) {
-    for (const auto& [y, tab] : {std::pair{340, "CRIMES"}, {470, "EXPLORE"}, {600, "GYM"}}) {
+    for (const auto& [y, tab] : {std::pair{340.0, "CRIMES"}, {470.0, "EXPLORE"}, {600.0, "GYM"}}) {
         view->setActivePanelByName(panel_names::LANDING_PAGE);
         EXPECT_FALSE(find<TabButton>(view, "btnActions")->selected());
         app->hideLoading();
-        pointer.tap({240, static_cast<double>(y)});
+        tapAt({240, y});
         EXPECT_EQ(view->currentPanel()->name(), panel_names::ACTIONS);
         EXPECT_TRUE(find<TabButton>(view, "btnActions")->selected());
         EXPECT_TRUE(logged(std::string("CVPanelActions): ") + tab));
@@ -124,7 +101,7 @@ TEST_F(MainViewTest, APanelThatIsLeftIsFreedAndAnUnknownOneChangesNothing) {
     const Weak<SwipePaneScroll> pane = view->pane();
     view->setActivePanelByName("CVPanelNowhere");
     EXPECT_EQ(view->currentPanel(), places.lock());
-    pressBack();
+    press(Key::Back);
     EXPECT_TRUE(places.expired());
     EXPECT_TRUE(pane.expired());
 }
@@ -133,12 +110,12 @@ TEST_F(MainViewTest, BackRunsOnlyTheActionOfTheBarOnTheScreen) {
     int backs = 0;
     view->showPanel(top);
     bank->showHeader("Title", "", {}, call([&] { ++backs; }));
-    pressBack();
+    press(Key::Back);
     tap("btnBack");
     EXPECT_EQ(backs, 2);
 
     bank->hideHeader();
-    pressBack();
+    press(Key::Back);
     EXPECT_EQ(backs, 2);
     EXPECT_EQ(view->currentPanel()->panelName, panel_names::LANDING_PAGE);
 }
@@ -174,7 +151,7 @@ TEST_F(MainViewTest, OnlyATallPanelScrollsAndTheTopStripBringsItBack) {
 TEST_F(MainViewTest, ARepeatedCallIsDroppedUntilTheFirstHasEnded) {
     showTwinLists();
     bank->makeAPICall("Mobile.getUsers", "page 2");
-    answer(calls.last(), "first");
+    answerTagged(calls.last(), "first");
     EXPECT_EQ(calls.count("Mobile.getUsers"), 1);
     EXPECT_EQ(bank->replies, Tags{"first"});
 
@@ -187,11 +164,11 @@ TEST_F(MainViewTest, ARepeatedCallIsDroppedUntilTheFirstHasEnded) {
 TEST_F(MainViewTest, ATabWhoseRequestWasDroppedGetsItsOwnListAndNotTheOthers) {
     showTwinLists();
     top->setActiveSubPanelByName("JOBS");
-    answer(calls.last(), "the bank's");
+    answerTagged(calls.last(), "the bank's");
     EXPECT_TRUE(app->isLoading());
     EXPECT_EQ(calls.last().arguments.at(0), Value("YOUR JOB"));
 
-    answer(calls.last(), "its own");
+    answerTagged(calls.last(), "its own");
     EXPECT_EQ(job->replies, Tags{"its own"});
     EXPECT_EQ(calls.count("Mobile.getUsers"), 2);
     EXPECT_FALSE(app->isLoading());
@@ -202,8 +179,8 @@ TEST_F(MainViewTest, AListThatComesAfterItsTimeOutStaysWithItsTabToo) {
     const RecordedCall banks = calls.last();
     top->setActiveSubPanelByName("JOBS");
     clock.advance(20'000);
-    answer(calls.last(), "its own");
-    answer(banks, "the bank's");
+    answerTagged(calls.last(), "its own");
+    answerTagged(banks, "the bank's");
     EXPECT_EQ(job->replies, Tags{"its own"});
 }
 
@@ -211,7 +188,7 @@ TEST_F(MainViewTest, AWaitingRequestLapsesWithItsTabOrItsSession) {
     showTwinLists();
     top->setActiveSubPanelByName("JOBS");
     top->setActiveSubPanelByName("BANK");
-    answer(calls.last(), "its own");
+    answerTagged(calls.last(), "its own");
     EXPECT_EQ(bank->replies, Tags{"its own"});
     EXPECT_EQ(calls.count("Mobile.getUsers"), 1);
 
@@ -228,7 +205,7 @@ TEST_F(MainViewTest, AnActionIsNeverSentLaterAndItsOutcomeIsAlwaysHeard) {
     bank->makeAPICall("Mobile.buyDonItem", 1);
     top->setActiveSubPanelByName("JOBS");
     job->makeAPICall("Mobile.buyDonItem", 2);
-    answer(calls.last(), "bought");
+    answerTagged(calls.last(), "bought");
     EXPECT_EQ(job->replies, Tags{"bought"});
     EXPECT_EQ(calls.count("Mobile.buyDonItem"), 1);
 }
@@ -249,24 +226,24 @@ TEST_F(MainViewTest, CancelOnALeasedPropertyCancelsTheLease) {
     view->showPanel(top);
     const Value villa = Value::record({{"id", 31}, {"name", "Villa"}, {"subtype", "rentedOut"}});
     bank->dispatchEvent(CorvaneInventoryEvent(CorvaneInventoryEvent::EVENT_ITEM_RENTED, villa));
-    EXPECT_EQ(calls.last("Mobile.cancelLease").arguments, Value::list({"session", 31}));
+    EXPECT_EQ(calls.last("Mobile.cancelLease").arguments, Value::list({SESSION, 31}));
     EXPECT_TRUE(app->isLoading());
 }
 
 TEST_F(MainViewTest, TheConsoleFollowsTheUserRecord) {
-    app->user->update(player({{"name", "WWWWWWWWWWWWWWW"},
-                              {"cash", 2'500'000},
-                              {"diamonds", 2'500'000},
-                              {"experience", 199},
-                              {"experience_required", 200},
-                              {"energy", 5},
-                              {"energy_max", 0},
-                              {"will", 1200},
-                              {"will_max", 3400},
-                              {"new_mail", 3},
-                              {"new_events", 0},
-                              {"hospitalized", 9},
-                              {"jailed", 9}}));
+    app->user->update(userRecord({{"name", "WWWWWWWWWWWWWWW"},
+                                  {"cash", 2'500'000},
+                                  {"diamonds", 2'500'000},
+                                  {"experience", 199},
+                                  {"experience_required", 200},
+                                  {"energy", 5},
+                                  {"energy_max", 0},
+                                  {"will", 1200},
+                                  {"will_max", 3400},
+                                  {"new_mail", 3},
+                                  {"new_events", 0},
+                                  {"hospitalized", 9},
+                                  {"jailed", 9}}));
     const std::pair<const char*, const char*> texts[] = {
         {"txtLevel", "Level 14"}, {"txtCash", "$2.5mil"},      {"txtDiamonds", "2.5 mil"},
         {"txtExp", "EXP: 99%"},   {"txtEnergy", "ENERGY: 0%"}, {"txtWill", "1,200/3,400"},
@@ -280,20 +257,20 @@ TEST_F(MainViewTest, TheConsoleFollowsTheUserRecord) {
     EXPECT_FALSE(find(view, "newEvents")->visible() || find(view, "buffIndicator")->visible());
     EXPECT_TRUE(find(view, "HospitalTag") && !find(view, "JailTag"));
 
-    app->user->update(player({{"buffs", Value::list({Value::record()})}}));
+    app->user->update(userRecord({{"buffs", Value::list({Value::record()})}}));
     EXPECT_EQ(find<TextField>(view, "txtUserName")->fontSize(), 25);
     EXPECT_TRUE(find(view, "buffIndicator")->visible());
     EXPECT_FALSE(find(view, "HospitalTag"));
 }
 
 TEST_F(MainViewTest, TheConsoleShowsOnlyThePlayersPresentAvatar) {
-    app->user->update(player({{"avatarMedium", "https://game.test/old"}}));
-    app->user->update(player({{"avatarMedium", "https://game.test/new"}}));
+    app->user->update(userRecord({{"avatarMedium", "https://game.test/old"}}));
+    app->user->update(userRecord({{"avatarMedium", "https://game.test/new"}}));
     pictures->deliver("https://game.test/new", ScriptedPictures::plainPicture(8, 8, 0x00FF00));
     pictures->deliver("https://game.test/old");
     EXPECT_EQ(colorAt(36, 80), 0x00FF00u);
 
-    app->user->init(player({{"id", 8}}));
+    app->user->init(userRecord({{"id", 8}}));
     EXPECT_NE(colorAt(36, 80), 0x00FF00u);
 }
 
