@@ -29,3 +29,14 @@ void QtApplication::quit() {
 }
 
 } // namespace corvane
+
+#ifdef __SANITIZE_ADDRESS__
+// The session bus and the keyring's library each lose a few bytes when they find nobody to talk to.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:g_malloc0\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
