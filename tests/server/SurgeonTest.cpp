@@ -64,6 +64,7 @@ TEST_F(SurgeonTest, ASaveIsKeptAndGivesThePortraitANewAddress) {
     EXPECT_DOUBLE_EQ(drawingAt(saved.user()["avatarLarge"]).layers.back().y, -15 * 368.0 / 300);
     data.set(BODY, entry({130106})); // The body takes the face's skin, whatever the client said.
     EXPECT_EQ(savedData(vito), data);
+    EXPECT_EQ(load(vito)["elements"][FACE].at(0)["files"].at(0)["id"], 10106) << "other faces come in the same skin";
 }
 
 TEST_F(SurgeonTest, OnlyTheOwnerOfTheSessionIsServed) {

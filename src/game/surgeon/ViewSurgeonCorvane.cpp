@@ -85,6 +85,8 @@ void ViewSurgeonCorvane::createSlider() {
 Ref<SwipePaneScroll> ViewSurgeonCorvane::addPane(const Rect& box, std::string_view name) {
     auto pane = addChild(create<SwipePaneScroll>(box.width, box.height, 0, 0, 0), name);
     pane->setPosition(box.topLeft());
+    // What is scrolled away leaves by the edge of the screen, instead of being cut short of it.
+    pane->overrideMaskDimensions(0, box.y, VIEW_WIDTH, box.height);
     return pane;
 }
 

@@ -1,7 +1,6 @@
 #include "server/surgeon/Catalogue.h"
 
 #include "server/core/World.h"
-#include "server/surgeon/Wardrobe.h"
 
 namespace corvane::server {
 namespace {
@@ -17,9 +16,14 @@ Value fileRecord(const World& world, const Piece& piece) {
     });
 }
 
-/// The editor picks an element in its first file, so that is the colour of the thumbnail too.
-Value elementRecord(const World& world, const WardrobeElement& element, const std::string& gender) {
-    const Piece shown{&element, element.firstColor};
+/// The editor picks an element in its first file, so that is where a player's own colouring goes.
+Piece firstFile(const WardrobeElement& element, const Look& worn) {
+    const auto own = element.hasPersonalColor() ? wornColor(worn, element.palette) : std::nullopt;
+    return {&element, own.value_or(element.firstColor)};
+}
+
+Value elementRecord(const World& world, const Piece& shown, const std::string& gender) {
+    const WardrobeElement& element = *shown.element;
     const Value files = Value::list({fileRecord(world, shown)});
     for (Int color = 0; color < std::ssize(element.colors); ++color)
         if (color != shown.color)
@@ -51,7 +55,7 @@ Value layerRecord(const WardrobeLayer& layer, std::size_t order) {
 
 } // namespace
 
-Value catalogue(const World& world, const std::string& gender) {
+Value catalogue(const World& world, const std::string& gender, const Look& worn) {
     const Value layers = Value::list();
     const Value elements = Value::record();
     for (const WardrobeLayer& layer : wardrobe()) {
@@ -59,7 +63,7 @@ Value catalogue(const World& world, const std::string& gender) {
         const Value offered = Value::list();
         for (const WardrobeElement& element : layer.elements)
             if (element.suits(gender))
-                offered.push(elementRecord(world, element, gender));
+                offered.push(elementRecord(world, firstFile(element, worn), gender));
         elements.set(std::to_string(layer.id), offered);
     }
     return Value::record({{"layers", layers}, {"elements", elements}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/Value.h"
+#include "server/surgeon/Look.h"
 
 namespace corvane::server {
 
@@ -11,6 +11,6 @@ inline constexpr std::string_view THUMBNAIL_PICTURES = "avatar/thumbnails/"; ///
 
 /// The `layers` and `elements` that the editor offers a player. Leaving out what was drawn for the other gender is
 /// what makes every random look a good one.
-Value catalogue(const World& world, const std::string& gender);
+Value catalogue(const World& world, const std::string& gender, const Look& worn);
 
 } // namespace corvane::server

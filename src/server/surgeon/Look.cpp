@@ -21,32 +21,32 @@ std::uint64_t seedOf(std::string_view name) {
     return seed;
 }
 
-/// None if the layer has nothing for that gender.
-const WardrobeElement* pickElement(const WardrobeLayer& layer, std::string_view gender, Dice& dice) {
-    constexpr std::size_t COMMON_WEIGHT = 4;
+/// None if the layer has nothing for them.
+const WardrobeElement* pickElement(const WardrobeLayer& layer, const Player& wearer, Dice& dice) {
+    constexpr std::size_t COMMON_WEIGHT = 3;
+    const std::size_t rareWeight = wearer.isResident ? 1 : 0;
     std::vector<const WardrobeElement*> lots;
     for (const WardrobeElement& element : layer.elements)
-        if (element.suits(gender))
-            lots.insert(lots.end(), element.rare ? 1 : COMMON_WEIGHT, &element);
+        if (element.suits(wearer.gender))
+            lots.insert(lots.end(), element.rare ? rareWeight : COMMON_WEIGHT, &element);
     return lots.empty() ? nullptr : lots[static_cast<std::size_t>(dice.between(0, std::ssize(lots) - 1))];
 }
 
 /// Pieces of one palette get one colour, so that whiskers match the hair.
 Int pickColor(const WardrobeElement& element, const Look& look, Dice& dice) {
-    for (const Piece& piece : look)
-        if (piece.element->palette == element.palette)
-            return piece.color;
+    if (const auto worn = wornColor(look, element.palette))
+        return *worn;
     const Int last = std::ssize(element.colors) - 1;
     const Int color = dice.between(0, last);
-    const bool favoursFirst = std::ranges::count(wardrobeContent()["commoner_first"].items(), element.palette) > 0;
-    return favoursFirst ? std::min(color, dice.between(0, last)) : color;
+    return element.listsCommonestFirst() ? std::min(color, dice.between(0, last)) : color;
 }
 
-Look randomLook(std::string_view gender, Dice dice) {
+Look randomLook(const Player& wearer) {
+    Dice dice(seedOf(wearer.name));
     Look look;
     for (const WardrobeLayer& layer : wardrobe())
         if (layer.follows == 0 && dice.chance(layer.chance))
-            if (const auto* element = pickElement(layer, gender, dice))
+            if (const auto* element = pickElement(layer, wearer, dice))
                 look.push_back({element, pickColor(*element, look, dice)});
     return look;
 }
@@ -90,7 +90,7 @@ Look firstLook(const Player& player) {
     const Value likeness = wardrobeContent()["residents"][player.name];
     if (player.isResident && likeness.isList())
         return lookOfFiles(likeness);
-    return randomLook(player.gender, Dice(seedOf(player.name)));
+    return randomLook(player);
 }
 
 Look withFollowers(Look look) {
@@ -98,6 +98,13 @@ Look withFollowers(Look look) {
         if (const auto follower = look[index].follower())
             look.push_back(*follower);
     return look;
+}
+
+std::optional<Int> wornColor(const Look& look, std::string_view palette) {
+    for (const Piece& piece : look)
+        if (piece.element->palette == palette)
+            return piece.color;
+    return std::nullopt;
 }
 
 Value presetData(const Look& look) {

@@ -14,6 +14,8 @@ Look lookOfFiles(const Value& fileIds);
 /// The look that a player starts with. It depends on their name and gender alone.
 Look firstLook(const Player& player);
 Look withFollowers(Look look);
+/// The colour of that palette which the look wears, if it wears one.
+std::optional<Int> wornColor(const Look& look, std::string_view palette);
 
 /// As a preset holds it: for every layer id the layer's `ypos` and `elements`.
 Value presetData(const Look& look);

@@ -55,8 +55,9 @@ Value loadSurgeon(Call& call, Id player) {
     require(player == call.me().id, NOT_YOUR_FACE);
     const Value preset =
         call.db.row("SELECT player AS id, saved AS last_saved, 1 AS is_active FROM presets WHERE player = ?", player);
-    preset.set("data", presetData(savedLook(call, player)));
-    Value params = catalogue(call, call.me().gender);
+    const Look look = savedLook(call, player);
+    preset.set("data", presetData(look));
+    Value params = catalogue(call, call.me().gender, look);
     params.set("presets", Value::list({preset}));
     return params;
 }

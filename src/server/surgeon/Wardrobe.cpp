@@ -74,6 +74,14 @@ const std::vector<WardrobeLayer>& wardrobe() {
     return layers;
 }
 
+bool WardrobeElement::hasPersonalColor() const {
+    return wardrobeContent()["palette_traits"][palette]["personal"].truthy();
+}
+
+bool WardrobeElement::listsCommonestFirst() const {
+    return wardrobeContent()["palette_traits"][palette]["commonest_first"].truthy();
+}
+
 std::optional<Piece> Piece::ofFile(Id fileId) {
     const Piece piece{findElement(fileId / FILES_PER_ELEMENT), fileId % FILES_PER_ELEMENT};
     if (!piece.element || piece.color >= std::ssize(piece.element->colors))

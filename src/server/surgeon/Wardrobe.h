@@ -28,9 +28,13 @@ struct WardrobeElement {
     std::vector<std::string> colors; ///< RRGGBB. An element without a palette has one, which changes nothing.
     Int firstColor = 0;              ///< The one that it is offered in.
     Id brings = 0;                   ///< The element of a dependent layer that comes with it, in the same colour.
-    bool rare = false;               ///< In the looks that the server makes up.
+    bool rare = false;               ///< Seldom given to a resident, and never to a new player.
     Crop crop;                       ///< What its thumbnail shows.
 
+    /// Whether its palette is a person's own colouring, which stays when they try another style.
+    bool hasPersonalColor() const;
+    /// Whether made-up looks lean to the start of its palette.
+    bool listsCommonestFirst() const;
     bool suits(std::string_view wearer) const { return gender.empty() || gender == wearer; }
 };
 
