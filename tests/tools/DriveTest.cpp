@@ -83,6 +83,12 @@ TEST_F(DriveCommandsTest, TapCountsTheMatchesThatATouchCanReach) {
     EXPECT_EQ(errorOf("tap BU"), "\"BU\" is not on the screen");
 }
 
+TEST_F(DriveCommandsTest, ColorAllowsALittleDifference) {
+    box(stage, "picture", {100, 100, 20, 20});
+    EXPECT_EQ(errorOf("color 110 110 #3060A0"), "");
+    EXPECT_EQ(errorOf("color 110 110 #3366CC"), "the colour there is #336699");
+}
+
 TEST_F(DriveCommandsTest, TypingGoesOverTheSelectionAndKeepsItsBlanks) {
     const auto field = label(stage, "old", {});
     field->setInput(true);

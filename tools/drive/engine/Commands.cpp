@@ -7,6 +7,7 @@
 #include "platform/display/KeyboardInput.h"
 #include "platform/display/PointerInput.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,8 @@ constexpr double MAX_SECONDS = 366 * 24 * 60 * 60;
 constexpr int DRAG_FRAMES = 15;
 /// The finger rests before it lifts, so that a list is left where it was dragged to instead of being thrown.
 constexpr double DRAG_REST = 750;
+/// For each channel. It allows for smoothing and gradients.
+constexpr int COLOR_TOLERANCE = 20;
 
 void require(bool holds, const std::string& complaint) {
     if (!holds)
@@ -38,6 +41,19 @@ std::vector<double> numbersIn(const std::string& text) {
         if (!std::isfinite(numbers.emplace_back(textToNumber(word))))
             return {};
     return numbers;
+}
+
+std::string colorText(Color color) {
+    std::array<char, 16> digits{};
+    std::snprintf(digits.data(), digits.size(), "#%06X", color);
+    return digits.data();
+}
+
+bool areAlike(Color a, Color b) {
+    const auto channel = [](Color color, int shift) { return static_cast<int>(color >> shift & 0xFF); };
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(channel(a, shift) - channel(b, shift)) <= COLOR_TOLERANCE;
+    });
 }
 
 class Commands {
@@ -87,9 +103,9 @@ public:
         require(_argument.empty(), "texts takes no argument");
         for (const auto& [box, color, text] : Screen(_stage).texts()) {
             std::array<char, 80> figures{};
-            std::snprintf(figures.data(), figures.size(), "%d %d %d %d #%06X ", whole(box.x), whole(box.y),
-                          whole(box.width), whole(box.height), color);
-            output += figures.data() + text + "\n";
+            std::snprintf(figures.data(), figures.size(), "%d %d %d %d ", whole(box.x), whole(box.y),
+                          whole(box.width), whole(box.height));
+            output += figures.data() + colorText(color) + " " + text + "\n";
         }
     }
 
@@ -98,6 +114,14 @@ public:
     void reject() {
         if (const auto found = textContainingArgument())
             throw std::runtime_error("the screen shows " + inQuotes(*found));
+    }
+
+    void color() {
+        const auto numbers = numbersIn(text::replaceAll(_argument, "#", "0x"));
+        require(numbers.size() == 3, "color needs X Y #RRGGBB");
+        const Point pixel = _stage.viewMatrix().map(onStage({numbers[0], numbers[1]}));
+        const Color found = _driver.display().frame().pixel(toInt32(pixel.x), toInt32(pixel.y)) & 0xFFFFFF;
+        require(areAlike(found, toUint32(numbers[2])), "the colour there is " + colorText(found));
     }
 
     void shot() {
@@ -155,7 +179,7 @@ std::string carryOut(Driver& driver, std::string_view line) {
     static const std::map<std::string, void (Commands::*)()> BY_NAME{
         {"tap", &Commands::tap},       {"drag", &Commands::drag},     {"type", &Commands::type},
         {"key", &Commands::key},       {"wait", &Commands::wait},     {"texts", &Commands::texts},
-        {"expect", &Commands::expect}, {"reject", &Commands::reject}, {"shot", &Commands::shot}};
+        {"expect", &Commands::expect}, {"reject", &Commands::reject}, {"color", &Commands::color}, {"shot", &Commands::shot}};
 
     line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
     line.remove_suffix(line.ends_with('\r') ? 1 : 0);
