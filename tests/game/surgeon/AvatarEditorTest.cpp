@@ -37,9 +37,15 @@ protected:
 
     void showSurgeonTab() { mainView().setActivePanelByName("CVPanelPlaces", "SURGEON"); }
 
-    void openEditor(Value::Members data = surgeonData({usualPreset()})) {
+    /// A load of a tab that has gone may be ahead of the one that counts.
+    void answerLoads(const Value::Members& data) {
+        while (gateway->isWaiting(lastCall(LOAD)))
+            answer(LOAD, data);
+    }
+
+    void openEditor(const Value::Members& data = surgeonData({usualPreset()})) {
         showSurgeonTab();
-        answer(LOAD, std::move(data));
+        answerLoads(data);
         tap("CHANGE LOOK");
     }
 
@@ -118,7 +124,7 @@ TEST_F(AvatarEditorTest, BackAsksFirstAndBothWaysOutLeadToTheSurgeonTab) {
     press(Key::Back);
     tap("OKAY");
 
-    answer(LOAD, surgeonData({preset(31, {{"1", entry({20})}})}));
+    answerLoads(surgeonData({preset(31, {{"1", entry({20})}})}));
     tap("CHANGE LOOK");
     EXPECT_EQ(editor().elementTiles.size(), 2U);
     EXPECT_EQ(savedLook()["1"], entry({20}));
@@ -135,14 +141,14 @@ TEST_F(AvatarEditorTest, WithoutDataTheEditorLoadsItsOwn) {
 
     tap("CHANGE LOOK");
     EXPECT_EQ(callCount(LOAD), 2);
-    answer(LOAD, surgeonData({usualPreset()}));
+    answerLoads(surgeonData({usualPreset()}));
     EXPECT_EQ(savedLook()["1"], entry({11}));
 }
 
 TEST_F(AvatarEditorTest, AnotherPlayerFindsNothingOfTheFormerOnes) {
     openEditor();
     tap("btnClose");
-    answer(LOAD, surgeonData({usualPreset()}));
+    answerLoads(surgeonData({usualPreset()}));
     app->showLogin();
     signIn({{"id", 8}});
 
@@ -151,7 +157,7 @@ TEST_F(AvatarEditorTest, AnotherPlayerFindsNothingOfTheFormerOnes) {
     editor().saveAvatar();
     EXPECT_EQ(callCount(SAVE), 0);
     EXPECT_EQ(lastCall(LOAD).arguments, Value::list({8}));
-    answer(LOAD, surgeonData({preset(44, {{"1", entry({20})}})}));
+    answerLoads(surgeonData({preset(44, {{"1", entry({20})}})}));
     EXPECT_EQ(savedLook(), Value::record({{"1", entry({20})}, {"2", entry({})}, {"3", entry({})}}));
 }
 
