@@ -24,16 +24,19 @@ protected:
     }
 
     static Value::Members surgeonData(Value::List presets) {
-        return {{"layers", Value::list({layer(2, {{"display_order", 2}, {"position", 2}, {"movable", 1}, {"is_optional", 1}}),
-                                        layer(1, {{"display_order", 1}, {"position", 10}}),
-                                        layer(3, {{"depends_on", 1}, {"position", 20}})})},
+        return {{"layers",
+                 Value::list({layer(2, {{"display_order", 2}, {"position", 2}, {"movable", 1}, {"is_optional", 1}}),
+                              layer(1, {{"display_order", 1}, {"position", 10}}),
+                              layer(3, {{"depends_on", 1}, {"position", 20}})})},
                 {"elements", Value::record({{"1", Value::list({element(1, 3, 7), element(2)})},
                                             {"2", Value::list({element(4, 2), element(5)})},
                                             {"3", Value::list({element(7, 3)})}})},
                 {"presets", Value::list(std::move(presets))}};
     }
 
-    static Value usualPreset() { return preset(31, {{"1", entry({11})}, {"2", entry({40}, 12)}, {"99", entry({990})}}); }
+    static Value usualPreset() {
+        return preset(31, {{"1", entry({11})}, {"2", entry({40}, 12)}, {"99", entry({990})}});
+    }
 
     void showSurgeonTab() { mainView().setActivePanelByName("CVPanelPlaces", "SURGEON"); }
 
@@ -164,7 +167,9 @@ TEST_F(AvatarEditorTest, AnotherPlayerFindsNothingOfTheFormerOnes) {
 TEST_F(AvatarEditorTest, OddDataLeavesTheRestWorking) {
     const Value::Members cases[] = {
         {},
-        {{"layers", "none"}, {"elements", 4}, {"presets", Value::list({nullptr, 3, Value::record({{"is_active", 1}})})}},
+        {{"layers", "none"},
+         {"elements", 4},
+         {"presets", Value::list({nullptr, 3, Value::record({{"is_active", 1}})})}},
         {{"layers", Value::list({nullptr, layer(5, {{"depends_on", 5}}), layer(6, {{"depends_on", 404}}), layer(8)})},
          {"elements", Value::record({{"5", Value::list({element(1, 1, 1)})}, {"8", Value::list({7, element(3, 0)})}})},
          {"presets", Value::list({preset(1, {{"5", entry({10}, "x")}, {"6", 1}})})}},

@@ -103,8 +103,8 @@ public:
         require(_argument.empty(), "texts takes no argument");
         for (const auto& [box, color, text] : Screen(_stage).texts()) {
             std::array<char, 80> figures{};
-            std::snprintf(figures.data(), figures.size(), "%d %d %d %d ", whole(box.x), whole(box.y),
-                          whole(box.width), whole(box.height));
+            std::snprintf(figures.data(), figures.size(), "%d %d %d %d ", whole(box.x), whole(box.y), whole(box.width),
+                          whole(box.height));
             output += figures.data() + colorText(color) + " " + text + "\n";
         }
     }
@@ -179,7 +179,8 @@ std::string carryOut(Driver& driver, std::string_view line) {
     static const std::map<std::string, void (Commands::*)()> BY_NAME{
         {"tap", &Commands::tap},       {"drag", &Commands::drag},     {"type", &Commands::type},
         {"key", &Commands::key},       {"wait", &Commands::wait},     {"texts", &Commands::texts},
-        {"expect", &Commands::expect}, {"reject", &Commands::reject}, {"color", &Commands::color}, {"shot", &Commands::shot}};
+        {"expect", &Commands::expect}, {"reject", &Commands::reject}, {"color", &Commands::color},
+        {"shot", &Commands::shot}};
 
     line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
     line.remove_suffix(line.ends_with('\r') ? 1 : 0);

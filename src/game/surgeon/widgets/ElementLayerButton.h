@@ -28,8 +28,10 @@ public:
     void setActiveLayer(bool active);
 
     bool moveable() const;
+    // NOLINTBEGIN(readability-identifier-naming): named after the fields of the layer.
     double max_items() const;
     double display_offset() const;
+    // NOLINTEND(readability-identifier-naming)
     void setDisplayOffset(double offset);
 
     Ref<TextField> txtLabel;

@@ -17,7 +17,7 @@ public:
     /// Puts the knob where that offset lies, and tells nobody.
     void setPosition(double offset);
     double positionToOffset();
-    static double OffsetToPosition(double offset);
+    static double OffsetToPosition(double offset); // NOLINT(readability-identifier-naming)
     void resetToDefault();
 
     Ref<Sprite> elementSliderButton;
