@@ -73,11 +73,14 @@ TEST_F(CorvaneAppTest, AReplyThatEndsTheSessionReachesNobodyAndLeavesItsMessageO
         });
         panel->showLoading();
         panel->makeAPICall("Mobile.getCrimes");
+        panel->makeAPICall("Mobile.bust");
         app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&] { ++heard; }));
         heard = 0;
         refuse("Mobile.getCrimes", error);
 
         EXPECT_EQ(heard + form->replies + callCount("Mobile.getMarketItems"), 0);
+        answer("Mobile.bust");
+        EXPECT_TRUE(panel->replies.empty());
         EXPECT_EQ(activeView(), "view_login");
         EXPECT_TRUE(shows(message, ERROR_COLOR));
         EXPECT_FALSE(app->isLoading());

@@ -179,7 +179,7 @@ void ViewCorvaneApp::showFullScreen(const Ref<View>& view) {
 
 void ViewCorvaneApp::onReply(const AMFLoaderEvent& reply) {
     const auto panel = _currentPanel;
-    if (_callGuard->acceptReply(reply.requestID) && panel)
+    if (_callGuard->acceptReply(reply.requestID) && panel && corvaneApp->userLoaded)
         panel->amfUpdate(reply);
     if (const auto form = std::dynamic_pointer_cast<GameScreen>(corvaneApp->activeModal()))
         form->amfUpdate(reply);
