@@ -13,27 +13,8 @@ Id idOf(std::string_view item) {
     return itemNamed(item).id;
 }
 
-/// The first record of a list that has this value under this key.
-Value recordWith(const Value& list, std::string_view key, const Value& value) {
-    for (const Value& record : list.items())
-        if (record[key] == value)
-            return record;
-    return {};
-}
-
 class EconomyTest : public ServerTest {
 protected:
-    /// Makes a call of the "Mobile" service that must succeed.
-    Answer ask(const Account& who, const std::string& method, Value::List arguments = {}) {
-        Answer answer = call(who, "Mobile." + method, std::move(arguments));
-        EXPECT_TRUE(answer.ok()) << method << ": " << answer.error();
-        return answer;
-    }
-
-    bool refuses(const Account& who, const std::string& method, Value::List arguments) {
-        return call(who, "Mobile." + method, std::move(arguments)).refused();
-    }
-
     template <class Result>
     Result inWorld(Id id, const std::function<Result(World&, Player&)>& work) {
         Result result{};

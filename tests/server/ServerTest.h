@@ -25,6 +25,14 @@ struct Answer {
     Value user() const { return (*this)["user"]; }
 };
 
+/// The first record of a list that has this value under this key.
+inline Value recordWith(const Value& list, std::string_view key, const Value& value) {
+    for (const Value& record : list.items())
+        if (record[key] == value)
+            return record;
+    return {};
+}
+
 struct Account {
     Id id = 0;
     std::string name;
@@ -45,6 +53,15 @@ protected:
     Answer send(const std::string& method, Value::List arguments = {}, const std::string& appSession = "");
     /// Sends the account's session id, followed by the arguments.
     Answer call(const Account& account, const std::string& method, Value::List arguments = {});
+    /// Makes a call of the "Mobile" service that must succeed.
+    Answer ask(const Account& who, const std::string& method, Value::List arguments = {}) {
+        Answer answer = call(who, "Mobile." + method, std::move(arguments));
+        EXPECT_TRUE(answer.ok()) << method << ": " << answer.error();
+        return answer;
+    }
+    bool refuses(const Account& who, const std::string& method, Value::List arguments = {}) {
+        return call(who, "Mobile." + method, std::move(arguments)).refused();
+    }
 
     Account signUp(const std::string& name, const std::string& gender = "M");
     /// A name or password as the client sends it.

@@ -62,6 +62,14 @@ struct Method {
     std::string_view replyName;
 };
 
+/// For an area that keeps its methods in several files.
+inline std::vector<Method> joined(std::initializer_list<std::vector<Method>> lists) {
+    std::vector<Method> methods;
+    for (const auto& list : lists)
+        methods.insert(methods.end(), list.begin(), list.end());
+    return methods;
+}
+
 /// Pictures that are computed. One is cached by its path, so a picture that changes needs a new path.
 struct PictureRoute {
     /// With "avatars/", a request for /images/avatars/7/small.png has `draw` called with "7/small".

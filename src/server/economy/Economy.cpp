@@ -12,13 +12,6 @@
 namespace corvane::server {
 namespace {
 
-std::vector<Method> allMethods() {
-    std::vector<Method> methods;
-    for (const auto& some : {bankMethods(), inventoryMethods(), marketMethods(), realtorMethods(), storeMethods()})
-        methods.insert(methods.end(), some.begin(), some.end());
-    return methods;
-}
-
 void catchUp(World& world, Player&) {
     Lease::endExpired(world);
     letResidentsTrade(world);
@@ -44,7 +37,7 @@ Area economyArea() {
     return {
         .name = "economy",
         .schema = {ECONOMY_SCHEMA},
-        .methods = allMethods(),
+        .methods = joined({bankMethods(), inventoryMethods(), marketMethods(), realtorMethods(), storeMethods()}),
         .seed = outfitResidents,
         .welcome = welcome,
         .catchUp = catchUp,
