@@ -193,6 +193,14 @@ void CorvaneApp::showError(std::string_view message, Callback onClose) {
     showMessageWithCloseFunction(message, CorvaneErrorEvent::MESSAGE_COLOR_ERROR, std::move(onClose));
 }
 
+void CorvaneApp::showMessageOrFlash(std::string_view message, Color textColor) {
+    const auto form = std::dynamic_pointer_cast<MobileViewCorvane>(activeModal());
+    if (!form)
+        return showMessageWithCloseFunction(message, textColor);
+    hideLoading();
+    form->showFlashErrorNoMessage(message);
+}
+
 void CorvaneApp::showConfirmation(std::string_view text, Color textColor, Callback onConfirm, Callback onCancel) {
     hideLoading();
     view<ViewModalConfirmation>()->showConfirmation(text, textColor, std::move(onConfirm), std::move(onCancel));

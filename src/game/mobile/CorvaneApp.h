@@ -42,6 +42,8 @@ public:
     void showError(std::string_view message, Callback onClose = {});
     void showConfirmation(std::string_view text, Color textColor = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE,
                           Callback onConfirm = {}, Callback onCancel = {});
+    /// For what the player must not miss: while a form or a profile is open, the text is flashed over that instead.
+    void showMessageOrFlash(std::string_view message, Color textColor = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE);
 
     Ref<View> showView(Ref<View> view, bool hide = true, const Value::List& params = {}) override;
 

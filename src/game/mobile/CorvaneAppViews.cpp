@@ -9,6 +9,7 @@
 #include "game/mobile/views/login/ViewLoginCorvane.h"
 #include "game/mobile/views/login/ViewModalFacebookRegister.h"
 #include "game/mobile/views/login/ViewModalRegister.h"
+#include "game/mobile/views/mail/ViewModalMailForm.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
@@ -22,6 +23,7 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalMessage>());
     addView(create<ViewModalRegister>());
     addView(create<ViewModalFacebookRegister>());
+    addView(create<ViewModalMailForm>());
     addView(create<ViewModalConfirmation>());
     addView(create<ViewSurgeonCorvane>());
 }

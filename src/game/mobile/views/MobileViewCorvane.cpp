@@ -44,4 +44,10 @@ void MobileViewCorvane::removeErrorNoMessage() {
     removeChild(_flash.lock());
 }
 
+void MobileViewCorvane::showReferredWindow() {
+    const Value::List params = std::exchange(referredParams, {});
+    if (const auto window = std::exchange(referredWindow, {}).lock())
+        corvaneApp->showView(window, true, params);
+}
+
 } // namespace corvane

@@ -43,6 +43,8 @@ protected:
     void showLoading(std::string_view message = "Loading...");
     void hideLoading();
     void removeErrorNoMessage();
+    /// For a form's onHide(): brings `referredWindow` back, if there is one, and forgets it.
+    void showReferredWindow();
 
     double appScale = 1;
     Ref<TabButtonManager> tabManager;

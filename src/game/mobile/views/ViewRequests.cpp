@@ -4,8 +4,10 @@
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
+#include "game/mobile/events/CorvaneMailEvent.h"
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/mobile/views/mail/ViewModalMailForm.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
@@ -25,6 +27,14 @@ void onItemRented(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
 }
 
 // Mail, shouts and profiles
+
+void onShowReply(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
+    view.corvaneApp->view<ViewModalMailForm>()->replyToMail(event.recipientId, event.recipientName);
+}
+
+void onShowCompose(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
+    view.corvaneApp->view<ViewModalMailForm>()->composeMail(event.recipientName, event.message);
+}
 
 // The city block
 
@@ -49,6 +59,8 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     on(CorvaneInventoryEvent::EVENT_ITEM_RENTED, onItemRented);
 
     // Mail, shouts and profiles
+    on(CorvaneMailEvent::SHOW_REPLY, onShowReply);
+    on(CorvaneMailEvent::SHOW_COMPOSE, onShowCompose);
 
     // The city block
 
