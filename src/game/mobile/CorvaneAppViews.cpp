@@ -1,6 +1,12 @@
 // The one file that knows every view.
 
 #include "game/mobile/CorvaneApp.h"
+#include "game/mobile/economy/forms/ViewModalBuyMarket.h"
+#include "game/mobile/economy/forms/ViewModalItemRent.h"
+#include "game/mobile/economy/forms/ViewModalItemSell.h"
+#include "game/mobile/economy/forms/ViewModalItemSellMarket.h"
+#include "game/mobile/economy/forms/ViewModalItemSellVendor.h"
+#include "game/mobile/economy/forms/ViewModalItemSend.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"
 #include "game/mobile/views/ViewModalLoading.h"
@@ -21,6 +27,12 @@ void CorvaneApp::createViews() {
     addView(create<ViewSplashCorvane>(), true);
     addView(create<ViewLoginCorvane>());
     addView(create<ViewModalMessage>());
+    addView(create<ViewModalItemSend>());
+    addView(create<ViewModalItemSell>());
+    addView(create<ViewModalItemSellMarket>());
+    addView(create<ViewModalItemSellVendor>());
+    addView(create<ViewModalItemRent>());
+    addView(create<ViewModalBuyMarket>());
     addView(create<ViewModalRegister>());
     addView(create<ViewModalFacebookRegister>());
     addView(create<ViewModalMailForm>());

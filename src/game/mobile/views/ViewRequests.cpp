@@ -3,8 +3,14 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
+#include "game/mobile/economy/forms/ViewModalBuyMarket.h"
+#include "game/mobile/economy/forms/ViewModalItemRent.h"
+#include "game/mobile/economy/forms/ViewModalItemSell.h"
+#include "game/mobile/economy/forms/ViewModalItemSellMarket.h"
+#include "game/mobile/economy/forms/ViewModalItemSend.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/events/CorvaneMailEvent.h"
+#include "game/mobile/events/CorvaneShopEvent.h"
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
@@ -16,6 +22,17 @@ namespace {
 
 // Items and the market
 
+template <class Form>
+void openItemForm(CorvaneApp& app, const Value& item) {
+    const auto form = app.view<Form>();
+    form->setItemData(item, app.user, app.imageLoader);
+    app.showView(form);
+}
+
+void onItemSent(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
+    openItemForm<ViewModalItemSend>(*view.corvaneApp, event.item);
+}
+
 void cancelLease(CorvaneApp& app, const Value& property) {
     app.showLoading("Cancelling listing for " + property["name"].toText() + "...");
     app.amfLoader->callMethod("Mobile.cancelLease", app.user->sessionID, property["id"]);
@@ -24,6 +41,24 @@ void cancelLease(CorvaneApp& app, const Value& property) {
 void onItemRented(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
     if (event.item["subtype"].toText() == "rentedOut")
         cancelLease(*view.corvaneApp, event.item);
+    else
+        openItemForm<ViewModalItemRent>(*view.corvaneApp, event.item);
+}
+
+// The vendor is a choice only for an item that he has a price for.
+void onItemMarketed(ViewCorvaneApp& view, const CorvaneInventoryEvent& event) {
+    if (event.item["sell"].truthy())
+        openItemForm<ViewModalItemSell>(*view.corvaneApp, event.item);
+    else
+        openItemForm<ViewModalItemSellMarket>(*view.corvaneApp, event.item);
+}
+
+void onOpenDialogMarket(ViewCorvaneApp& view, const CorvaneShopEvent& event) {
+    CorvaneApp& app = *view.corvaneApp;
+    const auto form = app.view<ViewModalBuyMarket>();
+    form->setListingData(event.itemData, app.user, app.imageLoader);
+    form->setOnCloseFunction(event.refreshFunction);
+    app.showView(form);
 }
 
 // Mail, shouts and profiles
@@ -56,7 +91,10 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     const auto on = [&](auto type, auto handler) { source.addEventListener(type, callback(&mainView, handler)); };
 
     // Items and the market
+    on(CorvaneInventoryEvent::EVENT_ITEM_SENT, onItemSent);
     on(CorvaneInventoryEvent::EVENT_ITEM_RENTED, onItemRented);
+    on(CorvaneInventoryEvent::EVENT_ITEM_MARKETED, onItemMarketed);
+    on(CorvaneShopEvent::OPEN_DIALOG_MARKET, onOpenDialogMarket);
 
     // Mail, shouts and profiles
     on(CorvaneMailEvent::SHOW_REPLY, onShowReply);
