@@ -9,6 +9,7 @@ std::vector<Area> allAreas() {
     areas.push_back(surgeonArea());
     areas.push_back(economyArea());
     areas.push_back(blockArea());
+    areas.push_back(actionsArea());
     areas.push_back(socialArea());
     return areas;
 }

@@ -8,6 +8,7 @@ namespace corvane::server {
 
 // Each is defined in the folder of its name.
 Area accountsArea();
+Area actionsArea();
 Area blockArea();
 Area economyArea();
 Area residentsArea();

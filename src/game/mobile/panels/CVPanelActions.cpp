@@ -1,11 +1,13 @@
 #include "game/mobile/panels/CVPanelActions.h"
 
+#include "game/mobile/panels/CVSubPanelCrimes.h"
+
 namespace corvane {
 
 void CVPanelActions::construct() {
     CVPanel::construct();
     setSubPanels({
-        // EXPLORE, CRIMES, GYM
+        createSubPanel<CVSubPanelCrimes>(),
     });
 }
 
