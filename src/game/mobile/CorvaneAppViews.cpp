@@ -32,11 +32,11 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalItemSellMarket>());
     addView(create<ViewModalItemSellVendor>());
     addView(create<ViewModalItemRent>());
-    addView(create<ViewModalBuyMarket>());
     addView(create<ViewModalRegister>());
     addView(create<ViewModalFacebookRegister>());
     addView(create<ViewModalMailForm>());
     addView(create<ViewModalConfirmation>());
+    addView(create<ViewModalBuyMarket>());
     addView(create<ViewSurgeonCorvane>());
 }
 

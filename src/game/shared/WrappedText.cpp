@@ -7,7 +7,6 @@
 namespace corvane {
 namespace {
 
-constexpr double SMALLEST_SIZE = 14;
 constexpr double SIZE_STEP = 2;
 
 double neededHeight(const TextField& field) {
@@ -16,10 +15,10 @@ double neededHeight(const TextField& field) {
 
 } // namespace
 
-void fitWrappedText(TextField& field, double maxHeight, double fontSize) {
+void fitWrappedText(TextField& field, double maxHeight, double fontSize, double smallestSize) {
     field.setAutoSize(TextField::AutoSize::None);
     field.setFontSize(fontSize);
-    while (neededHeight(field) > maxHeight && field.fontSize() - SIZE_STEP >= SMALLEST_SIZE)
+    while (neededHeight(field) > maxHeight && field.fontSize() - SIZE_STEP >= smallestSize)
         field.setFontSize(field.fontSize() - SIZE_STEP);
     field.setHeight(std::min(neededHeight(field), maxHeight));
 }

@@ -5,7 +5,8 @@ namespace corvane {
 class TextField;
 
 /// Makes a field that wraps as high as its text, but no higher than `maxHeight`: a long text is set smaller than
-/// `fontSize`, and what does not fit even then is cut off. Call it after each change of the text.
-void fitWrappedText(TextField& field, double maxHeight, double fontSize);
+/// `fontSize`, down to `smallestSize`, and what does not fit even then is cut off. Call it after each change of the
+/// text.
+void fitWrappedText(TextField& field, double maxHeight, double fontSize, double smallestSize = 14);
 
 } // namespace corvane

@@ -12,6 +12,7 @@ namespace {
 constexpr double NAME_WIDTH = 122;
 constexpr double NAME_SIZE = 20;
 constexpr double NAME_BOTTOM = 130;
+constexpr double SMALLEST_DESCRIPTION_SIZE = 11;
 
 } // namespace
 
@@ -41,7 +42,7 @@ void ItemTile::showName() {
 
 void ItemTile::setDescription(std::string_view text) {
     txtDescription->setText(text);
-    fitWrappedText(*txtDescription, _descriptionBox.height, txtDescription->fontSize());
+    fitWrappedText(*txtDescription, _descriptionBox.height, txtDescription->fontSize(), SMALLEST_DESCRIPTION_SIZE);
     txtDescription->setY(_descriptionBox.y + (_descriptionBox.height - txtDescription->height()) / 2);
 }
 

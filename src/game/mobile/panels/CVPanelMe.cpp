@@ -1,11 +1,15 @@
 #include "game/mobile/panels/CVPanelMe.h"
 
+#include "game/mobile/economy/bank/CVSubPanelBank.h"
+#include "game/mobile/economy/inventory/CVSubPanelInventory.h"
+
 namespace corvane {
 
 void CVPanelMe::construct() {
     CVPanel::construct();
     setSubPanels({
-        // BANK, INVENTORY
+        createSubPanel<CVSubPanelBank>(),
+        createSubPanel<CVSubPanelInventory>(),
 
         // EDUCATION, JOBS
     });

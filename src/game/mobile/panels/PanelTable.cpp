@@ -2,6 +2,7 @@
 
 #include "game/mobile/panels/PanelTable.h"
 
+#include "game/mobile/economy/shop/CVPanelShop.h"
 #include "game/mobile/panels/CVPanelActions.h"
 #include "game/mobile/panels/CVPanelLandingPage.h"
 #include "game/mobile/panels/CVPanelMe.h"
@@ -26,7 +27,7 @@ constexpr Entry PANELS[] = {
     // The player and the city
     entry<CVPanelMe>(), entry<CVPanelActions>(), entry<CVPanelPlaces>(),
     // Trade
-
+    entry<CVPanelShop>(),
     // Other players
 };
 
