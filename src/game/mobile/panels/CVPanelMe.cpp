@@ -8,8 +8,7 @@ namespace corvane {
 void CVPanelMe::construct() {
     CVPanel::construct();
     setSubPanels({
-        createSubPanel<CVSubPanelBank>(),
-        createSubPanel<CVSubPanelInventory>(),
+        createSubPanel<CVSubPanelBank>(), createSubPanel<CVSubPanelInventory>(),
 
         // EDUCATION, JOBS
     });

@@ -35,7 +35,8 @@ void CVSubPanelBank::construct() {
     });
 }
 
-CVSubPanelBankCash::CVSubPanelBankCash(const AppInfo& appInfo, int depth) : CVSubPanelBankGeneric(appInfo, depth, CASH) {}
+CVSubPanelBankCash::CVSubPanelBankCash(const AppInfo& appInfo, int depth)
+    : CVSubPanelBankGeneric(appInfo, depth, CASH) {}
 
 void CVSubPanelBankCash::onShow(std::string_view savedHeader) {
     CVSubPanelBankGeneric::onShow(savedHeader);

@@ -37,7 +37,8 @@ void CVSubPanelInventoryProperties::amfUpdate(const AMFLoaderEvent& reply) {
 }
 
 void CVSubPanelInventoryProperties::layoutItems(const Value& groups) {
-    constexpr std::pair<const char*, const char*> TITLES[] = {{"owned", "Owned"}, {"rented", "Renting"}, {"rentedOut", "Leasing"}};
+    constexpr std::pair<const char*, const char*> TITLES[] = {
+        {"owned", "Owned"}, {"rented", "Renting"}, {"rentedOut", "Leasing"}};
     for (const auto& [subtype, title] : TITLES) {
         if (groups[subtype].size() > 0)
             addHeader(title);
@@ -57,7 +58,8 @@ void CVSubPanelInventoryProperties::addProperty(const Value& record, std::string
 }
 
 void CVSubPanelInventoryProperties::itemUsed(const InventoryItemDisplayObject& tile) {
-    callWithLoading("Moving into your " + tile.itemName + "...", "Mobile.moveIn", sessionID(), tile.itemSubType, tile.itemID);
+    callWithLoading("Moving into your " + tile.itemName + "...", "Mobile.moveIn", sessionID(), tile.itemSubType,
+                    tile.itemID);
 }
 
 } // namespace corvane

@@ -40,7 +40,8 @@ Ref<ShopItemDisplayObject> DonTab::createTile(const Value& record) {
 
 void DonTab::onItemPurchase(const ShopItemDisplayObject& tile) {
     makeAPICall("Mobile.buyDonItem", sessionID(), tile.itemType, tile.itemID);
-    const Value::Members sale{{"type", _analyticsType}, {"name", tile.itemName}, {"id", tile.itemID}, {"price", tile.cost}};
+    const Value::Members sale{
+        {"type", _analyticsType}, {"name", tile.itemName}, {"id", tile.itemID}, {"price", tile.cost}};
     logAnalyticEvent("Bought from Don", Value::record(sale));
 }
 
