@@ -2,6 +2,7 @@
 
 #include "framework/common/utils/ImageLoader.h"
 #include "framework/utils/AMFLoader.h"
+#include "game/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/PanelNames.h"
@@ -204,6 +205,15 @@ void CorvaneApp::showMessageOrFlash(std::string_view message, Color textColor) {
 void CorvaneApp::showConfirmation(std::string_view text, Color textColor, Callback onConfirm, Callback onCancel) {
     hideLoading();
     view<ViewModalConfirmation>()->showConfirmation(text, textColor, std::move(onConfirm), std::move(onCancel));
+}
+
+void CorvaneApp::showUpgradeConfirmation(std::string_view text, const BuildingData& building, Callback onConfirm,
+                                         Callback onCancel) {
+    hideLoading();
+    const auto modal = view<ViewModalConfirmUpgrade>();
+    modal->setUpgradeData(building);
+    modal->setConfirmation(text, std::move(onConfirm), std::move(onCancel));
+    showView(modal);
 }
 
 } // namespace corvane

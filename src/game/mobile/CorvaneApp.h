@@ -13,6 +13,7 @@ class CVLoadingOverlay;
 class GameScreen;
 class ImageLoader;
 class UserObject;
+struct BuildingData;
 
 /// The one application object. It owns the remote-call client, the user record and the views, sees every reply before
 /// they do, and offers what all screens share: the loading overlay, messages and confirmations.
@@ -44,6 +45,8 @@ public:
                           Callback onConfirm = {}, Callback onCancel = {});
     /// For what the player must not miss: while a form or a profile is open, the text is flashed over that instead.
     void showMessageOrFlash(std::string_view message, Color textColor = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE);
+    void showUpgradeConfirmation(std::string_view text, const BuildingData& building, Callback onConfirm = {},
+                                 Callback onCancel = {});
 
     Ref<View> showView(Ref<View> view, bool hide = true, const Value::List& params = {}) override;
 

@@ -1,5 +1,7 @@
 // The one file that knows every view.
 
+#include "game/block/ViewBlockCorvane.h"
+#include "game/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/economy/forms/ViewModalBuyMarket.h"
 #include "game/mobile/economy/forms/ViewModalItemRent.h"
@@ -38,6 +40,8 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalConfirmation>());
     addView(create<ViewModalBuyMarket>());
     addView(create<ViewSurgeonCorvane>());
+    addView(create<ViewBlockCorvane>());
+    addView(create<ViewModalConfirmUpgrade>())->imageLoader = imageLoader;
 }
 
 } // namespace corvane

@@ -118,10 +118,7 @@ void ViewSurgeonCorvane::backTapped() {
 }
 
 void ViewSurgeonCorvane::close() {
-    const auto mainView = corvaneApp->view<ViewCorvaneApp>();
-    corvaneApp->showView(mainView);
-    mainView->saveSelectedHeader(CVPanel::keyOf(CVPanelPlaces::PANEL_NAME), CVSubPanelSurgeon::TAB_NAME);
-    mainView->setActivePanelByName(CVPanelPlaces::PANEL_NAME);
+    corvaneApp->view<ViewCorvaneApp>()->returnTo(CVPanelPlaces::PANEL_NAME, CVSubPanelSurgeon::TAB_NAME);
 }
 
 // Filling.

@@ -1,5 +1,6 @@
 #include "game/mobile/panels/CVPanelPlaces.h"
 
+#include "game/block/CVSubPanelBlock.h"
 #include "game/surgeon/CVSubPanelSurgeon.h"
 
 namespace corvane {
@@ -9,7 +10,7 @@ void CVPanelPlaces::construct() {
     setSubPanels({
         // TRAVEL, JAIL, HOSPITAL
 
-        // BLOCK
+        createSubPanel<CVSubPanelBlock>(),
 
         createSubPanel<CVSubPanelSurgeon>(),
     });

@@ -177,6 +177,12 @@ void ViewCorvaneApp::showFullScreen(const Ref<View>& view) {
     corvaneApp->showView(view);
 }
 
+void ViewCorvaneApp::returnTo(std::string_view panelName, std::string_view tabName) {
+    corvaneApp->showView(refTo(this));
+    saveSelectedHeader(CVPanel::keyOf(panelName), tabName);
+    setActivePanelByName(panelName);
+}
+
 void ViewCorvaneApp::onReply(const AMFLoaderEvent& reply) {
     const auto panel = _currentPanel;
     if (_callGuard->acceptReply(reply.requestID) && panel && corvaneApp->userLoaded)

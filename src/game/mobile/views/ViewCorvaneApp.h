@@ -43,6 +43,8 @@ public:
 
     /// Shows a view that is designed 480 by 800 in place of this one, centred and as large as fits.
     void showFullScreen(const Ref<View>& view);
+    /// The way back from such a view: shows this one with that panel, on that tab.
+    void returnTo(std::string_view panelName, std::string_view tabName);
     /// Opens the avatar editor. Without data it shows what it holds already, or loads its own.
     void onAvatarEdit(const Value& surgeonData = {});
 

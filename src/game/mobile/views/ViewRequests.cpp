@@ -1,6 +1,7 @@
 #include "game/mobile/views/ViewRequests.h"
 
 #include "framework/utils/AMFLoader.h"
+#include "game/block/ViewBlockCorvane.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/economy/forms/ViewModalBuyMarket.h"
@@ -8,6 +9,7 @@
 #include "game/mobile/economy/forms/ViewModalItemSell.h"
 #include "game/mobile/economy/forms/ViewModalItemSellMarket.h"
 #include "game/mobile/economy/forms/ViewModalItemSend.h"
+#include "game/mobile/events/CorvaneBlockEvent.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/events/CorvaneMailEvent.h"
 #include "game/mobile/events/CorvaneShopEvent.h"
@@ -73,6 +75,12 @@ void onShowCompose(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
 
 // The city block
 
+void onEditBlock(ViewCorvaneApp& view) {
+    const auto block = view.corvaneApp->view<ViewBlockCorvane>();
+    block->sessionId = view.corvaneApp->user->sessionID;
+    view.showFullScreen(block);
+}
+
 // The avatar editor
 
 void onEditAvatar(ViewCorvaneApp& view, const CorvaneSurgeonEvent& event) {
@@ -101,6 +109,7 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     on(CorvaneMailEvent::SHOW_COMPOSE, onShowCompose);
 
     // The city block
+    on(CorvaneBlockEvent::EVENT_EDIT_BLOCK, onEditBlock);
 
     // The avatar editor
     on(CorvaneSurgeonEvent::EVENT_EDIT_AVATAR, onEditAvatar);

@@ -1,0 +1,38 @@
+#include "game/block/BlockService.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CorvaneApp.h"
+
+namespace corvane {
+
+void BlockService::open(const std::string& sessionId) {
+    _open = true;
+    _app.showLoading("Loading block...");
+    _app.amfLoader->callMethod(INIT, sessionId, true);
+}
+
+void BlockService::close() {
+    _open = false;
+    stopAutoRefresh();
+}
+
+void BlockService::call(std::string_view method, Value::List arguments) {
+    if (!_open)
+        return;
+    arguments.insert(arguments.begin(), blockKey);
+    _app.amfLoader->callMethodWith(method, std::move(arguments));
+}
+
+void BlockService::callWithLoading(std::string_view message, std::string_view method, Value::List arguments) {
+    if (_open)
+        _app.showLoading(message);
+    call(method, std::move(arguments));
+}
+
+// Without a key the server would take a refresh for an expired session.
+void BlockService::restartAutoRefresh() {
+    if (_open && blockKey.truthy())
+        _autoRefreshTimer.start(callback(this, &BlockService::refresh));
+}
+
+} // namespace corvane

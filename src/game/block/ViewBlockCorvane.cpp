@@ -1,0 +1,117 @@
+#include "game/block/ViewBlockCorvane.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/block/BlockActions.h"
+#include "game/block/BlockService.h"
+#include "game/block/CVSubPanelBlock.h"
+#include "game/block/data/CorvaneBlockSystem.h"
+#include "game/block/events/BuildingEvent.h"
+#include "game/block/map/BlockCollectToolTip.h"
+#include "game/block/map/BlockMap.h"
+#include "game/block/map/BuildingDisplay.h"
+#include "game/block/map/BuildingLayer.h"
+#include "game/block/widgets/BlockPlayerInfo.h"
+#include "game/block/windows/BlockDetailWindow.h"
+#include "game/block/windows/BlockSearchBox.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/data/UserObject.h"
+#include "game/mobile/panels/CVPanelPlaces.h"
+#include "game/mobile/views/ViewCorvaneApp.h"
+
+namespace corvane {
+
+CorvaneApp& ViewBlockCorvane::app() const {
+    return dynamic_cast<CorvaneApp&>(main());
+}
+
+void ViewBlockCorvane::viewInitialized() {
+    ViewBlockBuild::viewInitialized();
+    CorvaneBlockSystem::resetClock();
+    createParts(app().imageLoader, {0, 0, app().appWidth(), app().appHeight()});
+    _service = create<BlockService>(app());
+    _actions = create<BlockActions>(app(), _service, _detailWindow);
+    _actions->listenTo(*_map);
+    _actions->listenTo(*_detailWindow);
+    _actions->listenTo(*_searchBox);
+    _map->addEventListener(BuildingEvent::EVENT_BUILDING_COMPLETE, this, &ViewBlockCorvane::onBuildingComplete);
+    _map->addEventListener(BuildingLayer::EVENT_ALL_BUILDINGS_LOADED, &app(), &CorvaneApp::hideLoading);
+    listenToApp();
+}
+
+void ViewBlockCorvane::listenToApp() {
+    UserObject& user = *app().user;
+    user.addEventListener(UserObject::EVENT_USER_DATA_LOADED, this, &ViewBlockCorvane::onUserUpdated);
+    user.addEventListener(UserObject::EVENT_USER_DATA_UPDATED, this, &ViewBlockCorvane::onUserUpdated);
+    user.addEventListener(UserObject::EVENT_PLAYER_CHANGED, this, &ViewBlockCorvane::onPlayerChanged);
+    app().amfLoader->addEventListener(AMFCallEvent::CALL_ENDED, this, &ViewBlockCorvane::onCallEnded);
+}
+
+void ViewBlockCorvane::onUserUpdated() {
+    const UserObject& user = *app().user;
+    _playerInfo->setCash(user.cash);
+    _playerInfo->setDiamonds(user.diamonds);
+    _playerInfo->setLevel(user.level);
+}
+
+void ViewBlockCorvane::onPlayerChanged() {
+    _service->blockKey = nullptr;
+    _actions->forgetExpansionCosts();
+    clear();
+}
+
+void ViewBlockCorvane::onShow() {
+    ViewBlockBuild::onShow();
+    _service->open(sessionId);
+}
+
+void ViewBlockCorvane::onHide() {
+    _service->close();
+    ViewBlockBuild::onHide();
+}
+
+void ViewBlockCorvane::close() {
+    app().view<ViewCorvaneApp>()->returnTo(CVPanelPlaces::PANEL_NAME, CVSubPanelBlock::TAB_NAME);
+}
+
+void ViewBlockCorvane::backTapped() {
+    if (_detailWindow->active())
+        _detailWindow->hide();
+    else
+        app().showConfirmation("Are you sure you want to leave your Block?", CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE,
+                               callback(this, &ViewBlockCorvane::close));
+}
+
+void ViewBlockCorvane::menuTapped() {
+    if (!_detailWindow->active())
+        togglePlans();
+}
+
+void ViewBlockCorvane::collectAll() {
+    _actions->collectAll();
+}
+
+void ViewBlockCorvane::onSearchClosed() {
+    if (isVisiting())
+        _service->callWithLoading("Loading your block...", BlockService::REFRESH);
+}
+
+void ViewBlockCorvane::onBuildingComplete() {
+    if (!isVisiting())
+        _service->call(BlockService::REFRESH);
+}
+
+// A call can fail, or its reply be dropped, and nothing must be left waiting for it.
+void ViewBlockCorvane::onCallEnded(const AMFCallEvent& event) {
+    const AMFLoaderRequest& request = *event.request;
+    if (request.method == BlockService::GATHER) {
+        if (const auto building = _map->buildings().buildingById(request.params.back().toInt32()))
+            building->collectTooltip()->setActive(true);
+    } else if (request.method == BlockService::REFRESH && active()) {
+        if (!isVisiting())
+            _service->restartAutoRefresh();
+        else if (!isSearching())
+            openSearch(); // Closing it is the only way home.
+    }
+}
+
+} // namespace corvane

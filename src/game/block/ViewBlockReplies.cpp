@@ -1,0 +1,139 @@
+#include "framework/mobile/ui/TapButton.h"
+#include "framework/utils/AMFLoaderEvent.h"
+#include "game/block/BlockActions.h"
+#include "game/block/BlockService.h"
+#include "game/block/ViewBlockCorvane.h"
+#include "game/block/data/BlockLimits.h"
+#include "game/block/data/CorvaneBlockSystem.h"
+#include "game/block/map/BlockMap.h"
+#include "game/block/map/BuildingLayer.h"
+#include "game/block/widgets/BlockPlayerInfo.h"
+#include "game/block/widgets/PlansPanel.h"
+#include "game/block/widgets/ResourceBar.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/shared/Replies.h"
+#include "game/shared/WebAddress.h"
+#include "platform/data/Number.h"
+
+namespace corvane {
+namespace {
+
+int cellsUnder(const Value& block, std::string_view key) {
+    return Footprint::cellsFrom(block[key].toNumber());
+}
+
+bool isTextlessFailure(const AMFLoaderEvent& reply) {
+    return firstErrorOf(reply) == "";
+}
+
+/// What the player is told of a reply; none when all is well. Most successes keep their error texts to themselves.
+std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
+    if (isTextlessFailure(reply))
+        return "An unknown error has occurred";
+    if (!reply.success || reply.methodCalled == BlockService::INIT)
+        return firstErrorOf(reply);
+    if (reply.methodCalled == BlockService::VIEW || reply.methodCalled == BlockService::UPGRADE)
+        return allErrorsOf(reply);
+    return std::nullopt;
+}
+
+} // namespace
+
+// The loading overlay needs no word here: it goes with the call that it was raised for.
+void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
+    if (!CorvaneBlockSystem::stepClock(reply.serverTime))
+        return;
+    const Value& params = reply.params;
+    updatePlayerInfo(params["user"]);
+    if (isOversized(params["block"]))
+        return app().showError("This block is too large to be shown.");
+    if (reply.methodCalled == BlockService::INIT && !firstErrorOf(reply))
+        setBlockData(params);
+    updateVisit(reply);
+    if (params["block"].isRecord())
+        updateBlock(params["block"]);
+    if (!isVisiting())
+        _resourceBar->updateResources(params["resources"]);
+    updateCollectAll(params["user"]);
+    showOutcome(reply);
+}
+
+void ViewBlockCorvane::updatePlayerInfo(const Value& user) {
+    for (const auto& [key, show] : {std::pair{"cash", &BlockPlayerInfo::setCash},
+                                    {"diamonds", &BlockPlayerInfo::setDiamonds},
+                                    {"level", &BlockPlayerInfo::setLevel}})
+        if (!user[key].isNothing())
+            (*_playerInfo.*show)(user[key].toNumber());
+}
+
+void ViewBlockCorvane::setBlockData(const Value& params) {
+    if (params["blockkey"].truthy())
+        _service->blockKey = params["blockkey"].toText();
+    const Value block = params["block"];
+    updateMaxSize(block);
+    _map->buildEmptyMap(cellsUnder(block, "cols"), cellsUnder(block, "rows"));
+    _plansPanel->updatePlans(block["availableBuildings"]);
+    _resourceBar->setResources(params["resources"]);
+    _map->buildings().setBuildings(block["buildings"]);
+}
+
+void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
+    const bool wasVisiting = isVisiting();
+    if (reply.success)
+        setIsVisiting(reply.methodCalled == BlockService::VIEW);
+    // Ids are unique only within one block.
+    if (wasVisiting || isVisiting())
+        _map->buildings().removeAllBuildings();
+    if (!isVisiting()) {
+        _service->restartAutoRefresh();
+    } else if (reply.success) {
+        _service->stopAutoRefresh();
+        showOwnerPortrait(webAddress(reply.params["block"]["owner"]["avatarMedium"].toText()));
+    }
+}
+
+void ViewBlockCorvane::updateBlock(const Value& block) {
+    if (!isVisiting()) {
+        _actions->updateExpansionCosts(block);
+        updateMaxSize(block);
+    }
+    const int columns = cellsUnder(block, "cols");
+    const int rows = cellsUnder(block, "rows");
+    if (columns != _map->mapWidth() || rows != _map->mapHeight())
+        _map->updateMapTileDimensions(columns, rows);
+    if (block["buildings"].truthy())
+        _map->updateBuildings(block["buildings"]);
+}
+
+void ViewBlockCorvane::updateMaxSize(const Value& block) {
+    if (const int size = cellsUnder(block, "max_size"); size != 0)
+        _map->maxMapSize = size;
+}
+
+void ViewBlockCorvane::updateCollectAll(const Value& user) {
+    if (user.truthy() || isVisiting())
+        _btnCollectAll->setVisible(!isVisiting() && wholePart(user["premium_days"].toNumber()) > 0 &&
+                                   _map->buildings().hasResourcesToGather());
+}
+
+void ViewBlockCorvane::showOutcome(const AMFLoaderEvent& reply) {
+    if (reply.success || isTextlessFailure(reply))
+        showGathered(reply);
+    const bool isExpansion = reply.methodCalled == BlockService::ADD_ROW || reply.methodCalled == BlockService::ADD_COLUMN;
+    if (const auto error = errorOf(reply))
+        app().showError(*error);
+    else if (isExpansion && reply.params["msg"].truthy())
+        app().showConfirmation(reply.params["msg"].toText());
+}
+
+void ViewBlockCorvane::showGathered(const AMFLoaderEvent& reply) {
+    BuildingLayer& buildings = _map->buildings();
+    const Value& params = reply.params;
+    if (reply.methodCalled == BlockService::GATHER && params["item"].truthy())
+        buildings.showItemGathered(params["buildingid"].toInt32(), params["item"]);
+    else if (reply.methodCalled == BlockService::GATHER_ALL)
+        for (const auto& [id, item] : params["collected"]["items"].members())
+            buildings.showItemGathered(toInt32(textToNumber(id)), item);
+}
+
+} // namespace corvane
