@@ -41,7 +41,7 @@ void DetailPlan::construct() {
     _flipCheck = child<TapButton>("flipCheck");
     _flipCheck->init(callback(this, &DetailPlan::toggleFlip));
     child<TapButton>("btnBeginBuild")->init(callback(this, &DetailPlan::beginBuild));
-    child<RemoteImage>("picture")->load(_imageLoader, _data.imageURL());
+    child("mirror")->child<RemoteImage>("picture")->load(_imageLoader, _data.imageURL());
     writeTexts();
     layOutCosts();
     setFlipped(false);
