@@ -52,6 +52,7 @@ const Raster* RasterCache::find(const RasterId& owner, const Variant& variant) {
 Raster RasterCache::store(const RasterId& owner, const Variant& variant, Raster raster) {
     if (owner._value == 0)
         owner._value = ++_owners;
+    ++_rastersDrawn;
     _bytes += bytesOf(raster);
     makeRoom();
     _entries.insert({{owner._value, variant}, {raster, ++_uses}});

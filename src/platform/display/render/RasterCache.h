@@ -27,6 +27,8 @@ public:
     /// Whether something of this size in device pixels may be kept as one raster.
     bool isSmall(const Rect& box) const;
     std::size_t bytes() const { return _bytes; }
+    /// How many rasters have been drawn so far. It stands still while the screen only moves what it has.
+    std::uint64_t rastersDrawn() const { return _rastersDrawn; }
 
     template <class Make>
     Raster obtain(const RasterId& owner, const Variant& variant, Make make) {
@@ -55,6 +57,7 @@ private:
     std::size_t _bytes = 0;
     std::uint64_t _uses = 0;
     std::uint64_t _owners = 0;
+    std::uint64_t _rastersDrawn = 0;
 };
 
 } // namespace corvane
