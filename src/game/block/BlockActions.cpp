@@ -34,7 +34,8 @@ void BlockActions::carryOut(const Order& order) {
 }
 
 void BlockActions::onBuild(const PlanEvent& event) {
-    carryOut({"Beginning construction...", BlockService::BUILD, {event.building.id, event.x, event.y, event.flipped}, true});
+    carryOut(
+        {"Beginning construction...", BlockService::BUILD, {event.building.id, event.x, event.y, event.flipped}, true});
 }
 
 void BlockActions::onUpgrade(const BuildingEvent& event) {
@@ -42,7 +43,8 @@ void BlockActions::onUpgrade(const BuildingEvent& event) {
     if (!building.canBeUpgraded())
         return _app.showConfirmation("This building is already at max level");
     const Order order{"Upgrading building...", BlockService::UPGRADE, {building.id}};
-    _app.showUpgradeConfirmation("Upgrade your building using:", building, callback(this, &BlockActions::carryOut, order));
+    _app.showUpgradeConfirmation("Upgrade your building using:", building,
+                                 callback(this, &BlockActions::carryOut, order));
 }
 
 void BlockActions::onDestroy(const BuildingEvent& event) {
@@ -66,7 +68,8 @@ void BlockActions::onHurry(const BuildingEvent& event) {
 void BlockActions::onCollect(const BuildingEvent& event) {
     _service->call(BlockService::GATHER, {event.buildingData.id});
     const Value type = event.buildingData.building_type;
-    _app.logAnalyticEvent("Building Collect", Value::record({{"type", type.truthy() ? type : "-- unknown building type --"}}));
+    _app.logAnalyticEvent("Building Collect",
+                          Value::record({{"type", type.truthy() ? type : "-- unknown building type --"}}));
 }
 
 void BlockActions::collectAll() {
@@ -84,13 +87,15 @@ void BlockActions::onExpand(const BuildingEvent& event) {
 }
 
 void BlockActions::updateExpansionCosts(const Value& block) {
-    for (const auto& [key, cost] : {std::pair{"row_upgrade_cost", &_rowUpgradeCost}, {"col_upgrade_cost", &_colUpgradeCost}})
+    for (const auto& [key, cost] :
+         {std::pair{"row_upgrade_cost", &_rowUpgradeCost}, {"col_upgrade_cost", &_colUpgradeCost}})
         if (const double sent = wholePart(block[key].toNumber()); sent != 0)
             *cost = sent;
 }
 
 void BlockActions::onSearch(const BlockSearchEvent& event) {
-    _service->callWithLoading("Searching for " + event.playerName + "'s block...", BlockService::VIEW, {event.playerName});
+    _service->callWithLoading("Searching for " + event.playerName + "'s block...", BlockService::VIEW,
+                              {event.playerName});
 }
 
 } // namespace corvane

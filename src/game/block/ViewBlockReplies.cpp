@@ -119,7 +119,8 @@ void ViewBlockCorvane::updateCollectAll(const Value& user) {
 void ViewBlockCorvane::showOutcome(const AMFLoaderEvent& reply) {
     if (reply.success || isTextlessFailure(reply))
         showGathered(reply);
-    const bool isExpansion = reply.methodCalled == BlockService::ADD_ROW || reply.methodCalled == BlockService::ADD_COLUMN;
+    const bool isExpansion =
+        reply.methodCalled == BlockService::ADD_ROW || reply.methodCalled == BlockService::ADD_COLUMN;
     if (const auto error = errorOf(reply))
         app().showError(*error);
     else if (isExpansion && reply.params["msg"].truthy())

@@ -21,8 +21,11 @@ std::string BlockRecord::statText() const {
 
 std::vector<Cost> BlockRecord::costsOf(double cash, double bricks, double glass, double lumber, double steel) {
     std::vector<Cost> costs;
-    for (const auto& [costName, amount] : {std::pair{NAME_CASH, cash}, {NAME_BRICKS, bricks}, {NAME_GLASS, glass},
-                                           {NAME_LUMBER, lumber}, {NAME_STEEL, steel}})
+    for (const auto& [costName, amount] : {std::pair{NAME_CASH, cash},
+                                           {NAME_BRICKS, bricks},
+                                           {NAME_GLASS, glass},
+                                           {NAME_LUMBER, lumber},
+                                           {NAME_STEEL, steel}})
         if (amount > 0)
             costs.push_back({std::string(costName), amount});
     return costs;

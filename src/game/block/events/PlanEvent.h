@@ -11,7 +11,8 @@ public:
     static constexpr EventType<PlanEvent> EVENT_SHOW_PLAN_DETAIL{"eventShowPlanDetail"};
     static constexpr EventType<PlanEvent> EVENT_BUILD{"eventBuild"};
 
-    explicit PlanEvent(EventType<PlanEvent> type, PlanData plan = PlanData()) : Event(type), building(std::move(plan)) {}
+    explicit PlanEvent(EventType<PlanEvent> type, PlanData plan = PlanData())
+        : Event(type), building(std::move(plan)) {}
 
     PlanData building;
     // Where to build: the cell of the footprint's origin, and 1 for mirrored.

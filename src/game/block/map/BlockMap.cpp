@@ -19,9 +19,10 @@ namespace corvane {
 void BlockMap::construct() {
     MapViewport::construct();
     _tooltipsClip = create<BadgeLayer>();
-    _tilesClip = addChild(create<TileLayer>(), "tilesClip");
     _expandTilesClip = addChild(create<ExpandLayer>(), "expandTilesClip");
-    _buildingsClip = addChild(create<BuildingLayer>(_imageLoader, _tilesClip, _tooltipsClip), "buildingsClip");
+    _town = addChild(create<Sprite>(), "town");
+    _tilesClip = _town->addChild(create<TileLayer>(), "tilesClip");
+    _buildingsClip = _town->addChild(create<BuildingLayer>(_imageLoader, _tilesClip, _tooltipsClip), "buildingsClip");
     addChild(_tooltipsClip, "tooltipsClip");
     _hoverIndicator = addChild(create<HoverIndicator>(), "hoverIndicator");
     _hoverIndicator->setMap(_tilesClip);
@@ -32,6 +33,7 @@ void BlockMap::listen() {
     relay(*_buildingsClip, this, BuildingLayer::EVENT_BUILDING_LOADED, BuildingLayer::EVENT_ALL_BUILDINGS_LOADED,
           BuildingEvent::EVENT_HURRY_CLICKED, BuildingEvent::EVENT_BUILDING_COMPLETE);
     _buildingsClip->addEventListener(BuildingEvent::EVENT_COLLECT_CLICKED, this, &BlockMap::onCollectClicked);
+    _buildingsClip->addEventListener(BuildingLayer::EVENT_LOADING_CHANGED, this, &BlockMap::updateCaching);
     _expandTilesClip->addEventListener(BuildingEvent::EVENT_EXPAND_CLICKED, this, &BlockMap::onExpandClicked);
     const auto window = _detailWindow.lock();
     window->addEventListener(DetailPlan::EVENT_FLIP_UPDATED, this, &BlockMap::onFlipUpdated);
@@ -77,6 +79,14 @@ void BlockMap::updateBuildings(const Value& records) {
     } else {
         window->hide();
     }
+}
+
+// A spinner would have the whole town drawn again at each of its steps, so until the last has gone only the tiles are
+// kept.
+void BlockMap::updateCaching() {
+    const bool loading = _buildingsClip->isLoading();
+    _town->setCacheAsBitmap(!loading);
+    _tilesClip->setCacheAsBitmap(loading);
 }
 
 // Modes.
@@ -144,7 +154,8 @@ Ref<BuildingDisplay> BlockMap::buildingInDetail() const {
 void BlockMap::toggleDetail(const Ref<BuildingDisplay>& building) {
     const auto shown = buildingInDetail();
     const bool isOpen = shown && shown->id() == building->id();
-    dispatchEvent(BuildingEvent(isOpen ? BuildingEvent::EVENT_TOOLTIP_CLOSE : BuildingEvent::EVENT_TOOLTIP_OPEN, building));
+    dispatchEvent(
+        BuildingEvent(isOpen ? BuildingEvent::EVENT_TOOLTIP_CLOSE : BuildingEvent::EVENT_TOOLTIP_OPEN, building));
 }
 
 // A badge moves with the map, so a drag that began on it also ends on it.

@@ -60,6 +60,7 @@ protected:
 private:
     void listen();
     void updateLayers();
+    void updateCaching();
     Cell cellUnderPointer() const;
     Ref<BuildingDisplay> buildingInDetail() const;
     void toggleDetail(const Ref<BuildingDisplay>& building);
@@ -70,8 +71,10 @@ private:
 
     const Ref<ImageLoader> _imageLoader;
     const Weak<BlockDetailWindow> _detailWindow;
-    Ref<TileLayer> _tilesClip;
     Ref<ExpandLayer> _expandTilesClip;
+    /// The tiles and the buildings, which seldom change and so share one bitmap.
+    Ref<Sprite> _town;
+    Ref<TileLayer> _tilesClip;
     Ref<BuildingLayer> _buildingsClip;
     Ref<BadgeLayer> _tooltipsClip;
     Ref<HoverIndicator> _hoverIndicator;

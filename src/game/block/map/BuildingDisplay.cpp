@@ -31,7 +31,6 @@ void BuildingDisplay::construct() {
     _image = addChild(create<Sprite>(), "image");
     _collectTooltip = create<BlockCollectToolTip>(_imageLoader);
     relay(*_collectTooltip, this, BuildingEvent::EVENT_COLLECT_CLICKED);
-    setCacheAsBitmap(true);
 }
 
 int BuildingDisplay::id() const {

@@ -108,7 +108,7 @@ Ref<BuildingDisplay> BuildingLayer::buildingById(int id) const {
 void BuildingLayer::onBuildingLoaded(const Event& event) {
     event.target()->removeEventListener(BuildingDisplay::BUILDING_LOADED, this, &BuildingLayer::onBuildingLoaded);
     --_buildingsToLoad;
-    updateCaching();
+    dispatchEvent(EVENT_LOADING_CHANGED);
     dispatchEvent(EVENT_BUILDING_LOADED);
     if (_buildingsToLoad <= 0)
         dispatchEvent(EVENT_ALL_BUILDINGS_LOADED);
@@ -125,13 +125,11 @@ void BuildingLayer::sortBuildings() {
             addChild(building);
     if (const auto badges = _badges.lock())
         DisplayObjectUtils::sortDepthsByXY(*badges);
-    updateCaching();
+    dispatchEvent(EVENT_LOADING_CHANGED);
 }
 
-// A spinner would have the whole layer drawn again at each of its steps.
-void BuildingLayer::updateCaching() {
-    const auto isLoading = [](const auto& item) { return item.second.display->isLoading(); };
-    setCacheAsBitmap(std::ranges::none_of(_buildingsById, isLoading));
+bool BuildingLayer::isLoading() const {
+    return std::ranges::any_of(_buildingsById, [](const auto& item) { return item.second.display->isLoading(); });
 }
 
 void BuildingLayer::highlight(const Ref<BuildingDisplay>& target) {

@@ -19,6 +19,8 @@ class BuildingLayer : public Sprite {
 public:
     static constexpr EventType<> EVENT_BUILDING_LOADED{"buildingLoaded"};
     static constexpr EventType<> EVENT_ALL_BUILDINGS_LOADED{"allBuildingsLoaded"};
+    /// isLoading() may have another answer.
+    static constexpr EventType<> EVENT_LOADING_CHANGED{"loadingChanged"};
 
     BuildingLayer(Ref<ImageLoader> imageLoader, const Ref<TileLayer>& tiles, const Ref<BadgeLayer>& badges)
         : _imageLoader(std::move(imageLoader)), _tiles(tiles), _badges(badges) {}
@@ -33,6 +35,8 @@ public:
     bool hasResourcesToGather() const { return _hasResourcesToGather; }
     /// Of those that setBuildings() made.
     int buildingsToLoad() const { return _buildingsToLoad; }
+    /// Whether some building shows its spinner.
+    bool isLoading() const;
 
     /// Dims all the others. None dims none.
     void highlight(const Ref<BuildingDisplay>& target);
@@ -55,7 +59,6 @@ private:
     void removeBuilding(int id);
     void onBuildingLoaded(const Event& event);
     void sortBuildings();
-    void updateCaching();
 
     const Ref<ImageLoader> _imageLoader;
     const Weak<TileLayer> _tiles;

@@ -13,7 +13,6 @@ constexpr Point TILE_OFFSET{0, -1};
 void TileLayer::construct() {
     Sprite::construct();
     setMouseChildren(false);
-    setCacheAsBitmap(true);
 }
 
 void TileLayer::setDimensions(int columns, int rows) {

@@ -14,8 +14,11 @@ constexpr double AMOUNT_WIDTH = 65;
 constexpr double AMOUNT_SIZE = 20;
 
 std::string iconOf(std::string_view costName) {
-    for (const auto& [name, resourceId] : {std::pair{PlanData::NAME_LUMBER, 1}, {PlanData::NAME_STEEL, 2},
-                                           {PlanData::NAME_GLASS, 3}, {PlanData::NAME_BRICKS, 4}, {PlanData::NAME_CASH, 5}})
+    for (const auto& [name, resourceId] : {std::pair{PlanData::NAME_LUMBER, 1},
+                                           {PlanData::NAME_STEEL, 2},
+                                           {PlanData::NAME_GLASS, 3},
+                                           {PlanData::NAME_BRICKS, 4},
+                                           {PlanData::NAME_CASH, 5}})
         if (name == costName)
             return BlockData::getResourceImage(resourceId);
     return {};

@@ -17,27 +17,30 @@ struct HelpPage {
 };
 
 constexpr std::array<HelpPage, 5> PAGES{{
-    {"What is the Corvane?",
-     "The Block the place where everybody calls you \"boss\".\n\n"
-     "Here, you're free to create (or destroy) as you see fit. All the while, you can reap the benefits of owning your own piece of the city."},
+    {"What is the Corvane?", "The Block the place where everybody calls you \"boss\".\n\n"
+                             "Here, you're free to create (or destroy) as you see fit. All the while, you can reap the "
+                             "benefits of owning your own piece of the city."},
     {"How to construct buildings",
      "1. Open the plans menu by clicking the yellow excavator icon on your map.\n\n"
      "2. Click on a plan to select it.\n"
-     "NOTE:If you don't have any resource buildings, you should build some of those first (Lumber Yard, Steel Mill, Factory, Glass Studio)\n\n"
+     "NOTE:If you don't have any resource buildings, you should build some of those first (Lumber Yard, Steel Mill, "
+     "Factory, Glass Studio)\n\n"
      "3. Choose where you want to place the plan on the map, and click again to begin building."},
     {"What are resources?",
-     "You need resources to begin construction on buildings. Any time you select a plan to build or a building to upgrade, you'll see how many resources (and possibly cash) it costs to do that.\n\n"
+     "You need resources to begin construction on buildings. Any time you select a plan to build or a building to "
+     "upgrade, you'll see how many resources (and possibly cash) it costs to do that.\n\n"
      "You get resources from buildings like the Lumber Yard, the Steel Mill, the Factory, and the Glass Studio.\n\n"},
     {"How do I get resources?",
      "You get resources from buildings like the Lumber Yard, the Steel Mill, the Factory, and the Glass Studio.\n\n"
-     "Once you build one of these buildings, all you have to do is wait. The buildings will generate resources on their own. Then you come back and collect.\n\n"
+     "Once you build one of these buildings, all you have to do is wait. The buildings will generate resources on "
+     "their own. Then you come back and collect.\n\n"
      "Make sure to check back frequently, because buildings have a max capacity."},
-    {"What rewards can I get from my Block?",
-     "You can get all sorts of benefits from your Block including:\n"
-     "-Resources to create additional buildings\n"
-     "-Reduced jail time\n"
-     "-Reduced hospital time\n"
-     "-Occasionally, collecting from a building gives you a chance to get an item. For example, the Bar brings Whiskey."},
+    {"What rewards can I get from my Block?", "You can get all sorts of benefits from your Block including:\n"
+                                              "-Resources to create additional buildings\n"
+                                              "-Reduced jail time\n"
+                                              "-Reduced hospital time\n"
+                                              "-Occasionally, collecting from a building gives you a chance to get an "
+                                              "item. For example, the Bar brings Whiskey."},
 }};
 constexpr int PAGE_COUNT = PAGES.size();
 

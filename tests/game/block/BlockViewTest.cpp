@@ -1,0 +1,99 @@
+#include "framework/common/utils/RemoteImage.h"
+#include "framework/common/views/ViewManager.h"
+#include "platform/display/render/RasterCache.h"
+#include "support/DriverTest.h"
+
+namespace corvane {
+namespace {
+
+class BlockViewTest : public DriverTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(play("@sign-up Vincenzo\ntap PLACES\ntap BLOCK")); }
+
+    void changeNext(const std::string& method, const std::function<void(const Value& params)>& edit) {
+        network().rewriteNext("BlockService." + method, [edit](const Value& envelope) { edit(envelope["params"]); });
+    }
+
+    int callsOf(const std::string& method) { return network().calls.count("BlockService." + method); }
+};
+
+TEST_F(BlockViewTest, TheTabSaysWhyTheBlockIsClosed) {
+    changeNext("init", [](const Value& params) {
+        params.set("status", Value::record({{"disabled", 1}, {"msg", "Closed by the police."}}));
+    });
+    EXPECT_TRUE(
+        play("tap SURGEON\ntap BLOCK\nexpect ERROR LOADING YOUR BLOCK\\n\\nClosed by the police.\nreject GO TO BLOCK"));
+    EXPECT_TRUE(play("tap SURGEON\ntap BLOCK\nreject ERROR\nexpect GO TO BLOCK"));
+}
+
+TEST_F(BlockViewTest, TheStripShowsNothingAndBillionsAlike) {
+    changeNext("init", [](const Value& params) {
+        params["user"].set("cash", 0);
+        params["user"].set("diamonds", 5e9);
+    });
+    EXPECT_TRUE(play("tap GO TO BLOCK\nexpect $0\nexpect 5 bil"));
+}
+
+TEST_F(BlockViewTest, AnOlderReplyIsDroppedAndAnOversizedOneRefused) {
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    network().rewriteNext("BlockService.refresh", [](const Value& envelope) {
+        envelope.set("curtime", 999);
+        envelope["params"]["user"].set("cash", 7);
+    });
+    changeNext("refresh", [](const Value& params) { params["block"].set("cols", 1e9); });
+    EXPECT_TRUE(play("wait 31\nreject $7\nreject too large\nwait 30\nexpect too large\nkey back"));
+    EXPECT_TRUE(play("tap 240 515\nexpect Alibi Pizza"));
+}
+
+TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
+    network().dropNext("BlockService.gatherBuilding");
+    network().dropNext("BlockService.refresh");
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap collectBadge\nexpect Error connecting\nkey back\nwait 61"));
+    EXPECT_EQ(callsOf("refresh"), 2);
+    EXPECT_TRUE(play("tap collectBadge\nexpect $25,045"));
+    EXPECT_TRUE(logged("Building Collect"));
+
+    network().dropNext("BlockService.refresh");
+    EXPECT_TRUE(
+        play("tap btnSearch\ntype DonCalzone\nkey enter\ntap btnCloseSearch\nexpect Error connecting\nkey back"));
+    EXPECT_TRUE(play("tap btnCloseSearch\nexpect BUILDING PLANS"));
+}
+
+TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {
+    network().rewriteNext("BlockService.gatherAllBuildings",
+                          [](const Value& envelope) { envelope.set("status", false); });
+    EXPECT_TRUE(play("tap GO TO BLOCK\ntap COLLECT ALL\nexpect An unknown error has occurred"));
+}
+
+TEST_F(BlockViewTest, AnAbsolutePortraitAddressIsUsedAsItIs) {
+    const std::string address = "https://127.0.0.1:1/boss.png";
+    changeNext("view", [&](const Value& params) { params["block"]["owner"].set("avatarMedium", address); });
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter"));
+    const auto view =
+        std::dynamic_pointer_cast<ViewManager>(driver().application().stage().children()[0])->activeView();
+    EXPECT_EQ(view->child("ownerPortrait")->child<RemoteImage>("picture")->url(), address);
+}
+
+TEST_F(BlockViewTest, AHiddenViewIsSilentAndForgetsTheLastPlayer) {
+    network().refuseNext("BlockService.gatherBuilding", "Invalid session key");
+    ASSERT_TRUE(
+        play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD\ntap collectBadge\nexpect session has expired\nkey back"));
+    ASSERT_TRUE(play("@sign-up Carmela\nwait 120\ntap PLACES\ntap BLOCK"));
+    network().dropNext("BlockService.init");
+    EXPECT_TRUE(play("tap GO TO BLOCK\nkey back\nwait 120\nreject Lumber\nreject BUILD NOW\nreject x45"));
+    EXPECT_EQ(callsOf("refresh"), 0);
+}
+
+TEST_F(BlockViewTest, PanningAFullBlockOnlyMovesBitmaps) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter"));
+    // The first time over, what comes into sight has to be drawn.
+    const std::string thereAndBack = "drag 300 650 150 400\ndrag 150 400 300 650";
+    ASSERT_TRUE(play(thereAndBack));
+    const auto before = RasterCache::shared().rastersDrawn();
+    ASSERT_TRUE(play(thereAndBack));
+    EXPECT_EQ(RasterCache::shared().rastersDrawn(), before);
+}
+
+} // namespace
+
+} // namespace corvane
