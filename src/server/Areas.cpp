@@ -11,6 +11,7 @@ std::vector<Area> allAreas() {
     areas.push_back(blockArea());
     areas.push_back(actionsArea());
     areas.push_back(socialArea());
+    areas.push_back(mailArea());
     return areas;
 }
 

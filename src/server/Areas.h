@@ -11,6 +11,7 @@ Area accountsArea();
 Area actionsArea();
 Area blockArea();
 Area economyArea();
+Area mailArea();
 Area residentsArea();
 Area socialArea();
 Area surgeonArea();

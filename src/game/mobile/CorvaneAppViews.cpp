@@ -18,6 +18,7 @@
 #include "game/mobile/views/login/ViewModalFacebookRegister.h"
 #include "game/mobile/views/login/ViewModalRegister.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
@@ -28,7 +29,9 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalLoading>());
     addView(create<ViewSplashCorvane>(), true);
     addView(create<ViewLoginCorvane>());
+    addView(create<ViewModalMailForm>());
     addView(create<ViewModalMessage>());
+    addView(create<ViewModalShoutboxForm>());
     addView(create<ViewModalItemSend>());
     addView(create<ViewModalItemSell>());
     addView(create<ViewModalItemSellMarket>());
@@ -36,7 +39,6 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalItemRent>());
     addView(create<ViewModalRegister>());
     addView(create<ViewModalFacebookRegister>());
-    addView(create<ViewModalMailForm>());
     addView(create<ViewModalConfirmation>());
     addView(create<ViewModalBuyMarket>());
     addView(create<ViewSurgeonCorvane>());

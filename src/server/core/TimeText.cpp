@@ -20,4 +20,8 @@ std::string spanText(Time seconds) {
     return counted(std::max<Time>(seconds, 0), "second");
 }
 
+std::string agoText(Time seconds) {
+    return seconds < MINUTE ? "Just now" : spanText(seconds) + " ago";
+}
+
 } // namespace corvane::server

@@ -87,7 +87,7 @@ Value Gang::memberRecords() const {
 Value Gang::eventRecords() const {
     Value events = _world.db.rows("SELECT text AS event, time FROM gang_events WHERE gang = ? ORDER BY id DESC", id());
     for (const Value& event : events.items())
-        event.set("time", spanText(_world.now - event["time"].toInt64()) + " ago");
+        event.set("time", agoText(_world.now - event["time"].toInt64()));
     return events;
 }
 

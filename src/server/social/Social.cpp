@@ -18,8 +18,7 @@ void extendProfile(World& world, const Player& player, const Value& profile) {
     profile.set("gender", player.gender == "M" ? "Male" : "Female");
     profile.set("status", player.isPremium() ? "VIP" : "Regular");
     profile.set("created", spanText(world.now - player.created));
-    const Time absence = world.now - player.lastSeen;
-    profile.set("last_seen", absence < MINUTE ? "Just now" : spanText(absence) + " ago");
+    profile.set("last_seen", agoText(world.now - player.lastSeen));
 }
 
 void extendUser(World& world, const Player& player, const Value& user) {

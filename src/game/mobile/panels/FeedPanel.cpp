@@ -1,6 +1,7 @@
 #include "game/mobile/panels/FeedPanel.h"
 
 #include "framework/utils/AMFLoaderEvent.h"
+#include "game/mobile/events/CorvaneAppEvents.h"
 #include "platform/services/Log.h"
 
 #include <cmath>
@@ -38,6 +39,11 @@ void FeedPanel::startList() {
 void FeedPanel::addRow(const Ref<Sprite>& row) {
     placeRow(*row, ROW_OVERLAP);
     _rows.push_back(addChild(row));
+}
+
+void FeedPanel::addRowOf(int playerId, const Ref<Sprite>& row) {
+    row->addEventListener(CorvaneAppEvents::EVENT_LOAD_PROFILE, callback(this, &FeedPanel::showPlayerProfile, playerId));
+    addRow(row);
 }
 
 void FeedPanel::endList(const Paging& paging) {

@@ -30,12 +30,15 @@ protected:
     void startList();
     /// Puts a row that has been filled below the others.
     void addRow(const Ref<Sprite>& row);
+    /// The same for a row whose portrait opens that player's profile.
+    void addRowOf(int playerId, const Ref<Sprite>& row);
     /// Also the index of the next row.
     int rowCount() const { return static_cast<int>(_rows.size()); }
     void endList(const Paging& paging);
-    void removeRows();
 
 private:
+    void removeRows();
+
     std::vector<Ref<Sprite>> _rows;
 };
 

@@ -5,6 +5,9 @@
 #include "game/mobile/economy/shop/CVPanelShop.h"
 #include "game/mobile/panels/CVPanelActions.h"
 #include "game/mobile/panels/CVPanelLandingPage.h"
+#include "game/mobile/panels/CVPanelConversations.h"
+#include "game/mobile/panels/CVPanelEvents.h"
+#include "game/mobile/panels/CVPanelShoutbox.h"
 #include "game/mobile/panels/CVPanelMe.h"
 #include "game/mobile/panels/CVPanelPlaces.h"
 
@@ -28,6 +31,8 @@ constexpr Entry PANELS[] = {
     entry<CVPanelMe>(), entry<CVPanelActions>(), entry<CVPanelPlaces>(),
     // Trade
     entry<CVPanelShop>(),
+    // Mail, events and chat
+    entry<CVPanelConversations>(), entry<CVPanelEvents>(), entry<CVPanelShoutbox>(),
     // Other players
 };
 

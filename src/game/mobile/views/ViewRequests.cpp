@@ -16,6 +16,8 @@
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
+#include "game/mobile/events/CorvaneShoutEvent.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
@@ -73,6 +75,13 @@ void onShowCompose(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
     view.corvaneApp->view<ViewModalMailForm>()->composeMail(event.recipientName, event.message);
 }
 
+void onShowShout(ViewCorvaneApp& view, const CorvaneShoutEvent& event) {
+    const auto form = view.corvaneApp->view<ViewModalShoutboxForm>();
+    form->composeShout(event.gangID, event.message);
+    if (!event.error.empty())
+        form->showFlashErrorNoMessage(event.error);
+}
+
 // The city block
 
 void onEditBlock(ViewCorvaneApp& view) {
@@ -107,6 +116,7 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     // Mail, shouts and profiles
     on(CorvaneMailEvent::SHOW_REPLY, onShowReply);
     on(CorvaneMailEvent::SHOW_COMPOSE, onShowCompose);
+    on(CorvaneShoutEvent::SHOW_COMPOSE, onShowShout);
 
     // The city block
     on(CorvaneBlockEvent::EVENT_EDIT_BLOCK, onEditBlock);
