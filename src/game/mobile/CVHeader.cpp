@@ -4,6 +4,7 @@
 #include "framework/mobile/ui/TapSprite.h"
 #include "framework/utils/ManipulateTextField.h"
 #include "game/mobile/TabButton.h"
+#include "game/shared/AbridgedText.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/TextField.h"
 
@@ -58,7 +59,10 @@ void CVHeader::addBackButton(Callback onClick) {
 void CVHeader::fitTitle() {
     const double x = _btnBack ? _btnBack->x() + _btnBack->width() + BACK_BUTTON_GAP : TITLE_X;
     const double taken = (_btnBack ? x : 0) + (_btnHeader ? ACTION_BUTTON.width : 0);
-    ManipulateTextField::resizeMaxText(_txtHeader, TITLE_WIDTH - taken - TITLE_MARGIN, TITLE_SIZE);
+    const double room = TITLE_WIDTH - taken - TITLE_MARGIN;
+    ManipulateTextField::resizeMaxText(_txtHeader, room, TITLE_SIZE);
+    // A title may hold a player's name, which can be too long at any size.
+    setAbridgedText(*_txtHeader, _txtHeader->text(), room);
     _txtHeader->setPosition(x, TITLE_BASELINE - TITLE_ASCENT * _txtHeader->height());
 }
 

@@ -12,11 +12,21 @@ namespace {
 /// More than a few lines can show. It keeps the search short, however long the text.
 constexpr std::size_t MAX_CHARACTERS = 400;
 
+std::u32string withSingleBlanks(std::string_view text) {
+    std::u32string characters;
+    for (const char32_t character : text::decode(text)) {
+        if (!text::isWhitespace(character))
+            characters += character;
+        else if (!characters.ends_with(U' '))
+            characters += U' ';
+    }
+    return characters;
+}
+
 } // namespace
 
 void setAbridgedText(TextField& field, std::string_view text, double maxWidth, double maxHeight) {
-    std::u32string characters = text::decode(text);
-    std::ranges::replace_if(characters, text::isWhitespace, U' ');
+    const std::u32string characters = withSingleBlanks(text);
     const auto setAndFits = [&](std::size_t count) {
         field.setText(text::encode(characters.substr(0, count)) + (count < characters.size() ? "…" : ""));
         return field.textWidth() + 2 * TextField::GUTTER <= maxWidth &&

@@ -19,9 +19,10 @@ Value describePlayer(World& world, const Value& id) {
 
 /// What the list and a conversation both tell of a row of `mail`.
 Value letterRecord(const World& world, const Value& letter) {
+    const Time age = world.now - letter["time"].toInt64();
     return Value::record({{"threadid", letter["other"].toText()},
                           {"gang_mail", letter["is_gang"]},
-                          {"date", spanText(world.now - letter["time"].toInt64())},
+                          {"date", age < MINUTE ? "moments" : spanText(age)},
                           {"message", letter["text"]}});
 }
 
@@ -91,7 +92,7 @@ Value sendTo(Call& call, const Player& recipient, const std::string& typed) {
     letter.post(call);
     if (recipient.isResident)
         writeBack(call, recipient, call.me());
-    return message("Your mail to " + recipient.name + " is on its way.");
+    return message("Mail sent to " + recipient.name + ".");
 }
 
 Value sendMail(Call& call, Id recipient, const std::string& typed) {

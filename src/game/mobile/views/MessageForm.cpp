@@ -19,6 +19,7 @@ void MessageForm::setUp(std::string_view symbol) {
     loadSymbol(symbol);
     setScale(appScale);
     txtMessage = child<TextField>("txtMessage");
+    txtMessage->addEventListener(TextField::CHANGE, this, &MessageForm::removeErrorNoMessage);
     child<InputField>("txtMessageBG")->attach(txtMessage);
     child<TapButton>("btnClose")->init(callback(this, &MessageForm::hideMe));
     corvaneApp->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &MessageForm::onReply);

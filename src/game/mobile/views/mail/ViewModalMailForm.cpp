@@ -11,12 +11,15 @@ namespace corvane {
 namespace {
 
 constexpr TabButton::Size BUTTON_SIZE{130, 42, 20};
+/// Below what the server takes in any script, so that no mail is lost for its length.
+constexpr std::size_t MAX_MESSAGE_LENGTH = 4000;
 
 } // namespace
 
 void ViewModalMailForm::viewInitialized() {
     MessageForm::viewInitialized();
     setUp("ViewModalMailForm");
+    txtMessage->setMaxChars(MAX_MESSAGE_LENGTH);
     _txtRecipient = child<TextField>("txtRecipient");
     child<InputField>("txtRecipientBG")->attach(_txtRecipient);
     TabButton::fromArt(*this, "btnCancel", BUTTON_SIZE, "CANCEL", callback(this, &ViewModalMailForm::hideMe));
