@@ -14,7 +14,8 @@ Value rosa() {
 
 /// It serves as a conversation, a message, a shout and an event.
 Value row(const std::string& words) {
-    return Value::record({{"id", 4}, {"threadid", "t9"}, {"otherUser", rosa()}, {"date", "1 hour"}, {"message", words}});
+    return Value::record(
+        {{"id", 4}, {"threadid", "t9"}, {"otherUser", rosa()}, {"date", "1 hour"}, {"message", words}});
 }
 
 Value::Members listOf(const char* key, const std::string& words, int total = 1) {
@@ -76,8 +77,9 @@ TEST_F(MailPanelsTest, DeletingTheLastRowOfTheLastPageLoadsThePageBefore) {
         const char *button, *list, *key, *remove;
     };
     signIn();
-    for (const auto& [button, list, key, remove] : {Case{"btnMail", "Mobile.getMails", "mail", "Mobile.hideMail"},
-                                                    {"btnEvents", "Mobile.getEvents", "events", "Mobile.deleteEvent"}}) {
+    for (const auto& [button, list, key, remove] :
+         {Case{"btnMail", "Mobile.getMails", "mail", "Mobile.hideMail"},
+          {"btnEvents", "Mobile.getEvents", "events", "Mobile.deleteEvent"}}) {
         SCOPED_TRACE(button);
         tap(button);
         answer(list, listOf(key, "first", 21));

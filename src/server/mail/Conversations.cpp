@@ -50,8 +50,9 @@ Value describeAll(World& world, const Value& letters, Value (*describe)(World&, 
 Value getMails(Call& call, Page asked) {
     const Id me = call.me().id;
     const FeedPage page(
-        asked, call.db.integer("SELECT count(*) FROM (SELECT DISTINCT other, is_gang FROM mail WHERE owner = ? AND time <= ?)",
-                               me, call.now));
+        asked,
+        call.db.integer("SELECT count(*) FROM (SELECT DISTINCT other, is_gang FROM mail WHERE owner = ? AND time <= ?)",
+                        me, call.now));
     const Value lastLetters = call.db.rows(R"(
         SELECT * FROM (SELECT *, sum(unread) OVER conversation AS unread_in_all,
                               row_number() OVER (conversation ORDER BY time DESC, id DESC) AS place
@@ -65,9 +66,9 @@ Value getMails(Call& call, Page asked) {
 /// The newest message comes first. Opening any page counts as having read them all.
 Value viewMail(Call& call, Id other, Page asked, bool isGangMail) {
     const Id me = call.me().id;
-    const FeedPage page(asked,
-                        call.db.run("UPDATE mail SET unread = 0 WHERE owner = ? AND other = ? AND is_gang = ? AND time <= ?",
-                                    me, other, isGangMail, call.now));
+    const FeedPage page(
+        asked, call.db.run("UPDATE mail SET unread = 0 WHERE owner = ? AND other = ? AND is_gang = ? AND time <= ?", me,
+                           other, isGangMail, call.now));
     require(page.total > 0, "There is no such conversation.");
     const Value letters = call.db.rows("SELECT * FROM mail WHERE owner = ? AND other = ? AND is_gang = ? AND time <= ? "
                                        "ORDER BY time DESC, id DESC LIMIT ? OFFSET ?",

@@ -29,7 +29,8 @@ Shoutbox::Shoutbox(World& world, const Player& visitor, Id gang) : _world(world)
 }
 
 void Shoutbox::add(Id player, const std::string& text, Time time) {
-    _world.db.run("INSERT INTO shouts (gang, player, time, text) VALUES (?, ?, ?, ?)", gangColumn(), player, time, text);
+    _world.db.run("INSERT INTO shouts (gang, player, time, text) VALUES (?, ?, ?, ?)", gangColumn(), player, time,
+                  text);
     _world.db.run("DELETE FROM shouts WHERE id IN "
                   "(SELECT id FROM shouts WHERE gang IS ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
                   gangColumn(), SHOUTS_KEPT);

@@ -42,7 +42,8 @@ void FeedPanel::addRow(const Ref<Sprite>& row) {
 }
 
 void FeedPanel::addRowOf(int playerId, const Ref<Sprite>& row) {
-    row->addEventListener(CorvaneAppEvents::EVENT_LOAD_PROFILE, callback(this, &FeedPanel::showPlayerProfile, playerId));
+    row->addEventListener(CorvaneAppEvents::EVENT_LOAD_PROFILE,
+                          callback(this, &FeedPanel::showPlayerProfile, playerId));
     addRow(row);
 }
 

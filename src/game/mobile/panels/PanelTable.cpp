@@ -4,12 +4,12 @@
 
 #include "game/mobile/economy/shop/CVPanelShop.h"
 #include "game/mobile/panels/CVPanelActions.h"
-#include "game/mobile/panels/CVPanelLandingPage.h"
 #include "game/mobile/panels/CVPanelConversations.h"
 #include "game/mobile/panels/CVPanelEvents.h"
-#include "game/mobile/panels/CVPanelShoutbox.h"
+#include "game/mobile/panels/CVPanelLandingPage.h"
 #include "game/mobile/panels/CVPanelMe.h"
 #include "game/mobile/panels/CVPanelPlaces.h"
+#include "game/mobile/panels/CVPanelShoutbox.h"
 
 namespace corvane {
 

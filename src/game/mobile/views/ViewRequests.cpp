@@ -13,11 +13,11 @@
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/events/CorvaneMailEvent.h"
 #include "game/mobile/events/CorvaneShopEvent.h"
+#include "game/mobile/events/CorvaneShoutEvent.h"
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
 #include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
-#include "game/mobile/events/CorvaneShoutEvent.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
