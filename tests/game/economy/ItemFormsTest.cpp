@@ -1,0 +1,143 @@
+#include "EconomyTest.h"
+#include "game/mobile/economy/forms/ViewModalItemSell.h"
+#include "game/mobile/economy/forms/ViewModalItemSend.h"
+
+namespace corvane {
+namespace {
+
+class ItemFormsTest : public EconomyTest {
+protected:
+    void own(const std::string& keys) {
+        openInventory("", "usables", R"([{"id": 5, "type": "usable", "name": "Cigar", )" + keys + "}]");
+    }
+
+    void openRentForm() {
+        openInventory("Properties", "properties", R"({"owned": [{"id": 4, "type": "property", "name": "Hut"}]})");
+        tap("RENT");
+    }
+
+    /// Opens the send form as a profile does. Any modal can stand for the profile.
+    void sendCashFromAnotherModal() {
+        const auto form = app->view<ViewModalItemSend>();
+        form->referredWindow = app->view<ViewModalItemSell>();
+        form->setItemData(ViewModalItemSend::cashRecord(*app->user), app->user, app->imageLoader, "Al");
+        app->showView(form);
+    }
+};
+
+TEST_F(ItemFormsTest, APriceIsSentAsTypedOrNotAtAll) {
+    const std::pair<const char*, double> prices[] = {{"4294967297", 4294967297.0},
+                                                     {"12.5", 12},
+                                                     {"9007199254740991", MAX_EXACT_INTEGER},
+                                                     {"9007199254740993", 0},
+                                                     {"1e999", 0},
+                                                     {"0.9", 0},
+                                                     {"-3", 0},
+                                                     {"lots", 0}};
+    own(R"("amount": 5000000000)");
+    for (const auto& [typed, price] : prices) {
+        SCOPED_TRACE(typed);
+        const int before = callCount("Mobile.createMarketAuction");
+        tap("SELL");
+        fill("txtQuantity", "4294967298");
+        fill("txtPrice", typed);
+        tap("btnSell");
+        ASSERT_EQ(callCount("Mobile.createMarketAuction") - before, price > 0 ? 1 : 0);
+        if (price > 0) {
+            EXPECT_TRUE(sent("Mobile.createMarketAuction", {"usable", 5, 4294967298.0, price}));
+            answerLoads();
+        } else {
+            tap("btnClose");
+        }
+    }
+}
+
+TEST_F(ItemFormsTest, ARentNeedsAPriceAndADurationAndNeitherWraps) {
+    openRentForm();
+    tap("CREATE LISTING");
+    fill("txtPrice", "4294967297");
+    fill("txtDuration", "0");
+    tap("CREATE LISTING");
+    EXPECT_EQ(callCount("Mobile.leaseProperty"), 0);
+    fill("txtDuration", "4294967296");
+    tap("CREATE LISTING");
+    EXPECT_TRUE(sent("Mobile.leaseProperty", {4, 1, 4294967297.0, 4294967296.0}));
+}
+
+TEST_F(ItemFormsTest, TheVendorsMessageKeepsTheReloadThatTheInventoryAskedFor) {
+    own(R"("quantity": 3, "sell": 2000000000)");
+    tap("SELL");
+    tap("VENDOR");
+    fill("txtQuantity", "5");
+    EXPECT_TRUE(shows("$6,000,000,000"));
+    tap("btnSell");
+    EXPECT_TRUE(shows("Selling 3 Cigars..."));
+    EXPECT_TRUE(sent("Mobile.sellItem", {"usable", 5, 3}));
+
+    answer("Mobile.sellItem", {{"msg", "Sold"}});
+    EXPECT_EQ(activeModal(), "modal_message");
+    dismissMessage();
+    EXPECT_TRUE(shows("Getting items..."));
+}
+
+TEST_F(ItemFormsTest, NoTapPaysTwiceEvenWhenAnotherReplyTakesTheOverlayAway) {
+    own(R"("quantity": 3)");
+    tap("SEND");
+    fill("txtUser", "Al");
+    const Point button = Screen(*stage).find("btnSend").reachable.at(0);
+    tapAt(button);
+    tapAt(button);
+
+    app->amfLoader->callMethod("Mobile.getInventory");
+    answer("Mobile.getInventory");
+    ASSERT_FALSE(app->isLoading());
+    tapAt(button);
+    EXPECT_EQ(callCount("Mobile.giveUser"), 1);
+
+    // A call that is lost is not repeated by itself, and leaves the form ready for another try.
+    dropConnection("Mobile.giveUser");
+    EXPECT_EQ(callCount("Mobile.giveUser"), 1);
+    tapAt(button);
+    EXPECT_EQ(callCount("Mobile.giveUser"), 2);
+}
+
+TEST_F(ItemFormsTest, NothingIsSentToABlankNameOrOutOfAnEmptyPurse) {
+    sendCashFromAnotherModal();
+    fill("txtUser", "   ");
+    tap("btnSend");
+    tap("btnClose");
+    tap("btnClose");
+
+    app->user->cash = 0;
+    sendCashFromAnotherModal();
+    fill("txtQuantity", "5");
+    tap("btnSend");
+    EXPECT_EQ(callCount("Mobile.giveUser"), 0);
+}
+
+TEST_F(ItemFormsTest, TheSendFormReturnsToWhereItWasOpenedFrom) {
+    sendCashFromAnotherModal();
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "modal_sell");
+    tap("btnClose");
+
+    sendCashFromAnotherModal();
+    fill("txtQuantity", "1500");
+    tap("btnSend");
+    EXPECT_TRUE(shows("Sending $1500 to Al..."));
+    EXPECT_TRUE(sent("Mobile.giveUser", {"Al", "cash", 1500, Value()}));
+    refuse("Mobile.giveUser", "Al is gone");
+    EXPECT_TRUE(shows("Al is gone", ERROR_COLOR));
+    dismissMessage();
+    EXPECT_EQ(activeModal(), "modal_sell");
+    tap("btnClose");
+
+    // The way back is used up.
+    own(R"("quantity": 1)");
+    tap("SEND");
+    tap("btnClose");
+    EXPECT_EQ(activeModal(), "");
+}
+
+} // namespace
+} // namespace corvane
