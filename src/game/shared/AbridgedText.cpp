@@ -1,5 +1,6 @@
 #include "game/shared/AbridgedText.h"
 
+#include "game/shared/FittedText.h"
 #include "platform/data/Text.h"
 #include "platform/display/TextField.h"
 
@@ -46,6 +47,12 @@ void setAbridgedText(TextField& field, std::string_view text, double maxWidth, d
 
 void setAbridgedText(TextField& field, std::string_view text, double maxWidth) {
     setAbridgedText(field, text, maxWidth, std::numeric_limits<double>::infinity());
+}
+
+void setConfinedText(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize) {
+    setFittedText(field, text, maxWidth, fontSize);
+    if (field->width() > maxWidth || text.find_first_of("\r\n") != std::string_view::npos)
+        setAbridgedText(*field, text, maxWidth);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/events/Object.h"
+
 #include <string_view>
 
 namespace corvane {
@@ -11,5 +13,7 @@ class TextField;
 void setAbridgedText(TextField& field, std::string_view text, double maxWidth, double maxHeight);
 /// The same for a field of one line.
 void setAbridgedText(TextField& field, std::string_view text, double maxWidth);
+/// One line at `fontSize` or smaller, as setFittedText() makes it, and abridged if it is too wide at every size.
+void setConfinedText(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize);
 
 } // namespace corvane

@@ -35,14 +35,16 @@ TEST_F(InventoryTest, ARentedPropertyCanOnlyBeMovedInto) {
     app->user->lastUpdated = 1000;
     openInventory("Properties", "properties", R"({"owned": [], "rentedOut": [], "rented": [
         {"id": 1, "type": "property", "name": "Villa", "will": 10}, {"id": 2, "type": "property", "name": "Hut", "will": 7, "expires": 5}]})");
-    EXPECT_EQ(order({"Owned", "Renting", "Leasing", "Hut", "Villa", "RENT", "SELL"}), (Texts{"Renting", "Hut", "Villa"}));
+    EXPECT_EQ(order({"Owned", "Renting", "Leasing", "Hut", "Villa", "RENT", "SELL"}),
+              (Texts{"Renting", "Hut", "Villa"}));
     EXPECT_FALSE(shows("Expires"));
     tap("btnUse");
     EXPECT_TRUE(sent("Mobile.moveIn", {"rented", 2}));
 }
 
 TEST_F(InventoryTest, ALeasedPropertyCanOnlyBeCancelledAndOnlyOnce) {
-    openInventory("Properties", "properties", R"({"rentedOut": [{"id": 9, "type": "property", "name": "Hut", "tenant": "Al"}]})");
+    openInventory("Properties", "properties",
+                  R"({"rentedOut": [{"id": 9, "type": "property", "name": "Hut", "tenant": "Al"}]})");
     EXPECT_EQ(order({"Al", "CANCEL", "SELL"}), (Texts{"Al", "CANCEL"}));
     EXPECT_EQ(countOf("btnUse"), 0U);
     const Point button = Screen(*stage).find("CANCEL").reachable.at(0);

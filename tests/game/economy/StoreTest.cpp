@@ -36,7 +36,8 @@ TEST_F(StoreTest, TilesShowAmountsAsTheyAreAndLongTextsKeepThreeToARow) {
     openStore("SHOP");
     const std::string endless(300, 'W');
     reply("Mobile.getStoreItems", R"({"store": {"usables": [
-        {"name": ")" + endless + R"(", "description": ")" + endless + R"(", "buy": 1e300, "quantity": 1e30},
+        {"name": ")" + endless + R"(", "description": ")" +
+                                      endless + R"(", "buy": 1e300, "quantity": 1e30},
         {"name": "Gold", "buy": 3000000000, "use_text": "Shines", "description": "Unseen", "will": 1500, "attack": 2},
         {"name": "Nails", "buy": "15", "quantity": 4294967297}, {"name": "Next row"}]}})");
     EXPECT_TRUE(shows("$3bil"));
@@ -53,8 +54,10 @@ TEST_F(StoreTest, TilesShowAmountsAsTheyAreAndLongTextsKeepThreeToARow) {
 
 TEST_F(StoreTest, OddListsLeaveTheScreenUsable) {
     const std::tuple<const char*, const char*, const char*> tabs[] = {
-        {"THE DON", "", "Mobile.getDonItems"},           {"SHOP", "", "Mobile.getStoreItems"},
-        {"MARKET", "", "Mobile.getMarketItems"},         {"MARKET", "Diamonds", "Mobile.getMarketItems"},
+        {"THE DON", "", "Mobile.getDonItems"},
+        {"SHOP", "", "Mobile.getStoreItems"},
+        {"MARKET", "", "Mobile.getMarketItems"},
+        {"MARKET", "Diamonds", "Mobile.getMarketItems"},
         {"REALTOR", "Rent", "Mobile.getRentalProperties"}};
     const Value odd = parseJson(R"([null, 7, "x", [], {"name": {}, "buy": [], "will": "?", "listings": [3, {}]}])");
     const Value lists = Value::record({{"usables", odd}, {"diamonds", odd}});
@@ -88,8 +91,7 @@ TEST_F(StoreTest, MarketRowsGoByNameUnlessTheFirstHasWill) {
     EXPECT_TRUE(shows("2 LISTINGS"));
 
     tap("Items");
-    reply("Mobile.getMarketItems",
-          R"({"market": {"usables": [{"name": "a", "will": 10}, {"name": "b", "will": 9}]}})");
+    reply("Mobile.getMarketItems", R"({"market": {"usables": [{"name": "a", "will": 10}, {"name": "b", "will": 9}]}})");
     EXPECT_EQ(order({"a", "b"}), (Texts{"b", "a"}));
 }
 
@@ -153,7 +155,8 @@ TEST_F(StoreTest, EachRentalOfferShowsItsOwnPriceOrRent) {
 
 TEST_F(StoreTest, TheTitleOfAGroupWithoutOffersIsNotCoveredByTheNext) {
     openStore("REALTOR", "Rent");
-    reply("Mobile.getRentalProperties", R"({"rentals": [{"name": "A", "listings": [{}]}, {"name": "B"}, {"name": "C"}]})");
+    reply("Mobile.getRentalProperties",
+          R"({"rentals": [{"name": "A", "listings": [{}]}, {"name": "B"}, {"name": "C"}]})");
     std::map<std::string, Rect> boxes;
     for (const ScreenText& shown : Screen(*stage).texts())
         boxes[shown.text] = shown.box;

@@ -2,6 +2,8 @@
 
 #include "game/shared/WebAddress.h"
 
+#include <cmath>
+
 namespace corvane::item_record {
 
 std::string cashPicture() {
@@ -33,7 +35,7 @@ std::string withBonuses(std::string text, const Value& item, std::string (*forma
     constexpr std::pair<const char*, const char*> BONUSES[] = {
         {"will", " WILL"}, {"attack", " ATK"}, {"defense", " DEF"}};
     for (const auto& [key, unit] : BONUSES) {
-        if (item[key].truthy())
+        if (item[key].truthy() && std::isfinite(item[key].toNumber()))
             text += (text.empty() ? "+" : ", +") + format(item[key]) + unit;
     }
     return text;

@@ -3,8 +3,8 @@
 #include "framework/common/utils/RemoteImage.h"
 #include "game/mobile/economy/Amounts.h"
 #include "game/shared/AbridgedText.h"
-#include "game/shared/FittedText.h"
 #include "game/shared/WrappedText.h"
+#include "platform/display/TextField.h"
 
 namespace corvane {
 namespace {
@@ -36,7 +36,7 @@ void ItemTile::setRecord(const Value& record, const Ref<ImageLoader>& loader) {
 }
 
 void ItemTile::showName() {
-    setLine(txtName, itemName, NAME_WIDTH, NAME_SIZE);
+    setConfinedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
     txtName->setY(NAME_BOTTOM - txtName->height());
 }
 
@@ -44,12 +44,6 @@ void ItemTile::setDescription(std::string_view text) {
     txtDescription->setText(text);
     fitWrappedText(*txtDescription, _descriptionBox.height, txtDescription->fontSize(), SMALLEST_DESCRIPTION_SIZE);
     txtDescription->setY(_descriptionBox.y + (_descriptionBox.height - txtDescription->height()) / 2);
-}
-
-void ItemTile::setLine(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize) {
-    setFittedText(field, text, maxWidth, fontSize);
-    if (field->width() > maxWidth || text.find_first_of("\r\n") != std::string_view::npos)
-        setAbridgedText(*field, text, maxWidth);
 }
 
 Callback ItemTile::raiser(EventType<> type) {

@@ -28,8 +28,6 @@ protected:
     virtual void showName();
     /// Wraps the text within the art's box for it, in smaller type if need be.
     void setDescription(std::string_view text);
-    /// Sets a line smaller until it fits, and cuts it short if it never does.
-    static void setLine(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize);
     /// For a button that only tells the tile's owner.
     Callback raiser(EventType<> type);
 

@@ -2,7 +2,8 @@
 
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/mobile/ui/TapButton.h"
-#include "game/shared/FittedText.h"
+#include "game/shared/AbridgedText.h"
+#include "platform/display/TextField.h"
 
 namespace corvane {
 namespace {
@@ -24,7 +25,7 @@ void ItemModal::setItem(const Value& item, const Ref<ImageLoader>& loader, std::
     itemData = item;
     imageLoader = loader;
     const double middle = _txtTitle->y() + _txtTitle->height() / 2;
-    setFittedText(_txtTitle, title, TITLE_WIDTH, TITLE_SIZE);
+    setConfinedText(_txtTitle, title, TITLE_WIDTH, TITLE_SIZE);
     _txtTitle->setY(middle - _txtTitle->height() / 2);
     if (_image)
         _image->load(loader, item["image"].toText());

@@ -5,6 +5,7 @@
 #include "game/mobile/TabButton.h"
 #include "game/mobile/economy/ItemRecord.h"
 #include "game/mobile/events/CorvaneAppEvents.h"
+#include "game/shared/AbridgedText.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
@@ -112,8 +113,8 @@ void InventoryItemDisplayObject::showBadge() {
     const auto txtQuantity = child<TextField>("txtQuantity");
     const auto quantityBG = child("quantityBG");
     const bool hasTenant = itemSubType == "rentedOut" && data["tenant"].truthy();
-    setLine(txtQuantity, hasTenant ? data["tenant"].toText() : numberToText(quantity), BADGE_TEXT_WIDTH,
-            BADGE_TEXT_SIZE);
+    setConfinedText(txtQuantity, hasTenant ? data["tenant"].toText() : numberToText(quantity), BADGE_TEXT_WIDTH,
+                    BADGE_TEXT_SIZE);
     quantityBG->setWidth(txtQuantity->width() + 2 * BADGE_PADDING);
     quantityBG->setX(txtQuantity->x() - BADGE_PADDING);
     txtQuantity->setY(quantityBG->y() + (quantityBG->height() - txtQuantity->height()) / 2);

@@ -1,6 +1,7 @@
 #include "game/mobile/economy/shop/MarketListingDisplayObject.h"
 
 #include "game/mobile/economy/Amounts.h"
+#include "game/shared/AbridgedText.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -27,15 +28,15 @@ void MarketListingDisplayObject::createButtons() {
 }
 
 void MarketListingDisplayObject::showName() {
-    setLine(txtName, itemName, NAME_WIDTH, NAME_SIZE);
+    setConfinedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
     txtName->setY(NAME_Y);
 }
 
 void MarketListingDisplayObject::showPrice() {
     const std::string lowest = "AS LOW AS $" + shortMoney(amountOf(data["cheapest"]));
     const std::string listings = data["num_listings"].toText() + " LISTINGS";
-    setLine(child<TextField>("txtLowestPrice"), lowest, PRICE_WIDTH, PRICE_SIZE);
-    setLine(child<TextField>("txtListings"), listings, LISTINGS_WIDTH, LISTINGS_SIZE);
+    setConfinedText(child<TextField>("txtLowestPrice"), lowest, PRICE_WIDTH, PRICE_SIZE);
+    setConfinedText(child<TextField>("txtListings"), listings, LISTINGS_WIDTH, LISTINGS_SIZE);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "game/mobile/TabButton.h"
 #include "game/mobile/economy/Amounts.h"
 #include "game/mobile/economy/ItemRecord.h"
+#include "game/shared/AbridgedText.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -62,7 +63,7 @@ void ShopItemDisplayObject::showPrice() {
     const auto txtPrice = child<TextField>("txtPrice");
     const std::string price = getPriceText();
     const double middle = txtPrice->y() + txtPrice->height() / 2;
-    setLine(txtPrice, price, PRICE_RIGHT_LIMIT - txtPrice->x(), txtPrice->fontSize());
+    setConfinedText(txtPrice, price, PRICE_RIGHT_LIMIT - txtPrice->x(), txtPrice->fontSize());
     txtPrice->setY(middle - txtPrice->height() / 2);
     if (const auto quantityEnd = price.find(" $"); quantityEnd != std::string::npos)
         txtPrice->setTextColor(QUANTITY_COLOR, 0, quantityEnd);
