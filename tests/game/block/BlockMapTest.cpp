@@ -148,6 +148,8 @@ TEST_F(BlockMapTest, TheCollectBadgeFollowsItsBuildingAndIgnoresADrag) {
     map->setZoomStage(9);
     EXPECT_EQ(map->scaleX(), 3);
     EXPECT_DOUBLE_EQ(badge->scaleX(), 1.0 / 3);
+    EXPECT_NEAR(badge->bounds().center().x, 0, 0.1);
+    EXPECT_NEAR(badge->bounds().bottom(), 75 - 10, 0.1);
 }
 
 TEST_F(BlockMapTest, ATapTogglesTheDetailAndADragPans) {
@@ -236,7 +238,7 @@ TEST_F(BlockMapTest, TheDetailTellsWhenTheNextUnitComes) {
 }
 
 TEST_F(BlockMapTest, APopupWaitsForItsPictureAndThenGoesByItself) {
-    const Point start = show(building(1, {1, 1}))->collectTooltip()->position();
+    const Point start = show(building(1, {1, 1}))->collectTooltip()->bounds().topLeft();
     const auto badges = map->child("tooltipsClip");
     map->buildings().showItemGathered(1,
                                       Value::record({{"quantity", 5}, {"image_full", "https://game.test/loot.png"}}));

@@ -10,6 +10,7 @@ class RemoteImage;
 class TextField;
 
 /// Shows what waits in a building. A tap raises BuildingEvent::EVENT_COLLECT_CLICKED and makes it inactive.
+/// The origin is the tip at its foot, so that it points at its building at every zoom.
 class BlockCollectToolTip : public Sprite {
 public:
     explicit BlockCollectToolTip(Ref<ImageLoader> imageLoader) : _imageLoader(std::move(imageLoader)) {}

@@ -61,6 +61,7 @@ void BuildingDisplay::setBuildingData(const BuildingData& record) {
         startConstruction();
     if (footprint().width != before.width || footprint().height != before.height)
         drawRoads();
+    positionTooltips();
 }
 
 void BuildingDisplay::setSuspend(bool suspend) {
@@ -93,7 +94,6 @@ void BuildingDisplay::updateCollectTooltip() {
     if (!_collectTooltip->parent()) {
         badges->add(_collectTooltip);
         _collectTooltip->setActive(true);
-        positionTooltips();
     }
 }
 
@@ -109,7 +109,6 @@ void BuildingDisplay::startConstruction() {
 // The site stays on show until the picture has arrived.
 void BuildingDisplay::endConstruction() {
     removeConstructionTooltip();
-    positionTooltips();
     loadPicture();
 }
 
@@ -123,10 +122,9 @@ void BuildingDisplay::removeConstructionTooltip() {
 void BuildingDisplay::positionTooltips() {
     const double pictureCenter = BlockGeometry::plotPoint(footprint().width, footprint().height).x / 2;
     const Point foot = position() + Point{pictureCenter, -BADGE_LIFT};
+    _collectTooltip->setPosition(foot);
     if (_constructionTooltip)
         _constructionTooltip->setPosition(foot);
-    else
-        _collectTooltip->setPosition(foot - Point{_collectTooltip->width() / 2, _collectTooltip->height()});
 }
 
 // The picture and the streets.
@@ -145,7 +143,6 @@ void BuildingDisplay::showPicture(Ref<DisplayObject> picture) {
     _image->removeAllChildren();
     if (picture)
         fitPicture(*_image->addChild(std::move(picture)));
-    positionTooltips();
     removeSpinner();
     dispatchEvent(BUILDING_LOADED);
 }

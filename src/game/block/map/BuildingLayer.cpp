@@ -140,7 +140,7 @@ void BuildingLayer::highlight(const Ref<BuildingDisplay>& target) {
 void BuildingLayer::showItemGathered(int buildingId, const Value& item) {
     const auto building = buildingById(buildingId);
     if (const auto badges = _badges.lock(); badges && building)
-        badges->add(create<BuildingCollectPopup>(item, _imageLoader, building->collectTooltip()->position()));
+        badges->add(create<BuildingCollectPopup>(item, _imageLoader, building->collectTooltip()->bounds().topLeft()));
 }
 
 void BuildingLayer::setSuspend(bool suspend) {
