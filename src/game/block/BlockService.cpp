@@ -7,6 +7,9 @@ namespace corvane {
 
 void BlockService::open(const std::string& sessionId) {
     _open = true;
+    // A key is good only in the session that it was issued in.
+    if (std::exchange(_sessionId, sessionId) != sessionId)
+        blockKey = nullptr;
     _app.showLoading("Loading block...");
     _app.amfLoader->callMethod(INIT, sessionId, true);
 }

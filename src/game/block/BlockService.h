@@ -50,6 +50,7 @@ private:
 
     CorvaneApp& _app;
     Timer _autoRefreshTimer{AUTO_REFRESH_DELAY, 1};
+    std::string _sessionId;
     bool _open = false;
 };
 

@@ -5,6 +5,7 @@
 #include "game/block/BlockService.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
+#include "game/shared/WrappedText.h"
 #include "platform/data/Text.h"
 #include "platform/display/TextField.h"
 
@@ -18,6 +19,8 @@ struct ButtonLayout {
 
 constexpr ButtonLayout USUAL_BUTTON{{114, 369, 250, 65}, 35};
 constexpr ButtonLayout LARGE_BUTTON{{167, 359, 300, 80}, 40};
+constexpr double STATUS_HEIGHT = 180;
+constexpr double STATUS_SIZE = 22;
 
 std::string reasonForClosure(const AMFLoaderEvent& reply) {
     if (const Value message = reply.params["status"]["msg"]; message.truthy())
@@ -71,8 +74,10 @@ void CVSubPanelBlock::amfUpdate(const AMFLoaderEvent& reply) {
 }
 
 void CVSubPanelBlock::showStatus(const std::optional<std::string>& error) {
-    if (error)
+    if (error) {
         _txtStatus->setHtmlText("<font color=\"#FFCC00\">ERROR LOADING YOUR BLOCK</font><br><br>" + *error);
+        fitWrappedText(*_txtStatus, STATUS_HEIGHT, STATUS_SIZE);
+    }
     _txtStatus->setVisible(error.has_value());
     _block->child("statusBG")->setVisible(error.has_value());
     _btnEdit->setVisible(!error);

@@ -47,8 +47,11 @@ void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
     updatePlayerInfo(params["user"]);
     if (isOversized(params["block"]))
         return app().showError("This block is too large to be shown.");
-    if (reply.methodCalled == BlockService::INIT && !firstErrorOf(reply))
+    if (reply.methodCalled == BlockService::INIT) {
+        if (firstErrorOf(reply))
+            return showOutcome(reply);
         setBlockData(params);
+    }
     updateVisit(reply);
     if (params["block"].isRecord())
         updateBlock(params["block"]);

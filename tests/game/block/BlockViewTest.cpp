@@ -45,6 +45,11 @@ TEST_F(BlockViewTest, AnOlderReplyIsDroppedAndAnOversizedOneRefused) {
     EXPECT_TRUE(play("tap 240 515\nexpect Alibi Pizza"));
 }
 
+TEST_F(BlockViewTest, AnInitWithAnErrorBuildsNothing) {
+    network().rewriteNext("BlockService.init", [](const Value& envelope) { envelope["errors"].push("Raided."); });
+    EXPECT_TRUE(play("tap GO TO BLOCK\nexpect Raided.\nreject x45\nreject Lumber"));
+}
+
 TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     network().dropNext("BlockService.gatherBuilding");
     network().dropNext("BlockService.refresh");
