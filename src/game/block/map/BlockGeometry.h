@@ -14,6 +14,7 @@ struct Cell {
     int x = 0;
     int y = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that <=> compares with for a pointer.
     auto operator<=>(const Cell&) const = default;
 };
 
