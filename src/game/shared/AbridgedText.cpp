@@ -49,6 +49,10 @@ void setAbridgedText(TextField& field, std::string_view text, double maxWidth) {
     setAbridgedText(field, text, maxWidth, std::numeric_limits<double>::infinity());
 }
 
+void setAbridgedText(TextField& field, std::string_view text) {
+    setAbridgedText(field, text, field.width());
+}
+
 void setConfinedText(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize) {
     setFittedText(field, text, maxWidth, fontSize);
     if (field->width() > maxWidth || text.find_first_of("\r\n") != std::string_view::npos)

@@ -23,4 +23,9 @@ void fitWrappedText(TextField& field, double maxHeight, double fontSize, double 
     field.setHeight(std::min(neededHeight(field), maxHeight));
 }
 
+void setWrappedText(TextField& field, std::string_view text) {
+    field.setText(text);
+    fitWrappedText(field, field.height(), field.fontSize());
+}
+
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace corvane {
 
 class TextField;
@@ -8,5 +10,8 @@ class TextField;
 /// `fontSize`, down to `smallestSize`, and what does not fit even then is cut off. Call it after each change of the
 /// text.
 void fitWrappedText(TextField& field, double maxHeight, double fontSize, double smallestSize = 14);
+
+/// Fills a field that wraps for the first time, fitted into the box and the font size that its art gave it.
+void setWrappedText(TextField& field, std::string_view text);
 
 } // namespace corvane

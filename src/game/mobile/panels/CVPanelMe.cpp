@@ -2,6 +2,8 @@
 
 #include "game/mobile/economy/bank/CVSubPanelBank.h"
 #include "game/mobile/economy/inventory/CVSubPanelInventory.h"
+#include "game/mobile/panels/CVSubPanelEducation.h"
+#include "game/mobile/panels/CVSubPanelJobs.h"
 
 namespace corvane {
 
@@ -9,8 +11,8 @@ void CVPanelMe::construct() {
     CVPanel::construct();
     setSubPanels({
         createSubPanel<CVSubPanelBank>(), createSubPanel<CVSubPanelInventory>(),
-
-        // EDUCATION, JOBS
+        createSubPanel<CVSubPanelEducation>(),
+        createSubPanel<CVSubPanelJobs>(),
     });
 }
 

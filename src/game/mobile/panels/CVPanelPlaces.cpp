@@ -1,6 +1,9 @@
 #include "game/mobile/panels/CVPanelPlaces.h"
 
 #include "game/block/CVSubPanelBlock.h"
+#include "game/mobile/panels/CVSubPanelCities.h"
+#include "game/mobile/panels/CVSubPanelHospital.h"
+#include "game/mobile/panels/CVSubPanelJail.h"
 #include "game/surgeon/CVSubPanelSurgeon.h"
 
 namespace corvane {
@@ -8,10 +11,10 @@ namespace corvane {
 void CVPanelPlaces::construct() {
     CVPanel::construct();
     setSubPanels({
-        // TRAVEL, JAIL, HOSPITAL
-
+        createSubPanel<CVSubPanelCities>(),
+        createSubPanel<CVSubPanelJail>(),
+        createSubPanel<CVSubPanelHospital>(),
         createSubPanel<CVSubPanelBlock>(),
-
         createSubPanel<CVSubPanelSurgeon>(),
     });
 }
