@@ -17,7 +17,7 @@ TEST_F(SessionTest, ABannedPlayerIsThrownOutAndKeptOut) {
     ASSERT_TRUE(play("@sign-up Vincenzo"));
     changeWorld("UPDATE players SET banned = 1 WHERE name = 'Vincenzo'");
     EXPECT_TRUE(play(R"(
-        tap btnPlaces
+        tap btnActions
         expect User has been banned
         tap 240 100
         @sign-in Vincenzo
@@ -29,7 +29,7 @@ TEST_F(SessionTest, AfterAnExpiredSessionThePlayerSignsInAgain) {
     ASSERT_TRUE(play("@sign-up Vincenzo"));
     changeWorld("DELETE FROM keys");
     EXPECT_TRUE(play(R"(
-        tap btnPlaces
+        tap btnActions
         expect Your session has expired. Please log in again.
         reject Invalid session key
         tap 240 100

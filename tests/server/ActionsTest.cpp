@@ -19,7 +19,8 @@ protected:
 
     Int owned(const std::string& itemName) {
         Int count = 0;
-        game->transact([&](World& world) { count = countGoods(world, world.players.get(vito.id), itemNamed(itemName)); });
+        game->transact(
+            [&](World& world) { count = countGoods(world, world.players.get(vito.id), itemNamed(itemName)); });
         return count;
     }
 

@@ -42,7 +42,14 @@ void extendUser(World& world, const Player& player, const Value& user) {
 } // namespace
 
 Area actionsArea() {
-    return {.name = "actions", .schema = {SCHEMA}, .methods = allMethods(), .catchUp = catchUp, .extendProfile = addLocation, .extendUser = extendUser,};
+    return {
+        .name = "actions",
+        .schema = {SCHEMA},
+        .methods = allMethods(),
+        .catchUp = catchUp,
+        .extendProfile = addLocation,
+        .extendUser = extendUser,
+    };
 }
 
 } // namespace corvane::server

@@ -34,7 +34,8 @@ Value takeCourse(Call& call, Id id) {
     me.requireFree();
     require(!hasCompleted(call, course), "You have already completed that course.");
     require(!currentEnrolment(call, me).isRecord(), "You can take only one course at a time.");
-    require(me.level >= course["level"].toInt64(), "You must be level " + course["level"].toText() + " for that course.");
+    require(me.level >= course["level"].toInt64(),
+            "You must be level " + course["level"].toText() + " for that course.");
     me.cash.take(course["cost"].toInt64());
 
     const Time length = course["time"].toInt64() * DAY;

@@ -114,8 +114,8 @@ void addEmployment(World& world, const Player& player, const Value& user) {
 
 std::vector<Method> jobMethods() {
     return {
-        {"Mobile.getCareers", Access::Public, getCareers},  {"Mobile.getJobs", Access::Public, getJobs},
-        {"Mobile.takeJob", Access::Session, takeJob},       {"Mobile.promoteJob", Access::Session, promoteJob},
+        {"Mobile.getCareers", Access::Public, getCareers}, {"Mobile.getJobs", Access::Public, getJobs},
+        {"Mobile.takeJob", Access::Session, takeJob},      {"Mobile.promoteJob", Access::Session, promoteJob},
         {"Mobile.quitJob", Access::Session, quitJob},
     };
 }

@@ -21,8 +21,8 @@ Value drawEncounter(Dice& dice) {
     for (const Value& encounter : encounters)
         total += encounter["weight"].toInt64();
     Int ticket = dice.between(1, total);
-    return *std::ranges::find_if(encounters,
-                                 [&](const Value& encounter) { return (ticket -= encounter["weight"].toInt64()) <= 0; });
+    return *std::ranges::find_if(
+        encounters, [&](const Value& encounter) { return (ticket -= encounter["weight"].toInt64()) <= 0; });
 }
 
 /// 0 for a range that is not there.
@@ -39,7 +39,8 @@ Int rollForLevel(Call& call, const Value& range) {
 std::string collectGains(Call& call, const Value& encounter, const Value& result) {
     if (const Int cash = rollForLevel(call, encounter["cash"])) {
         call.me().cash.add(cash);
-        result.set("item", Value::record({{"name", "Cash"}, {"image", call.pictureUrl("items/cash")}, {"quantity", cash}}));
+        result.set("item",
+                   Value::record({{"name", "Cash"}, {"image", call.pictureUrl("items/cash")}, {"quantity", cash}}));
     }
     if (encounter.has("item")) {
         const Item& item = itemNamed(encounter["item"].toText());

@@ -13,8 +13,8 @@ struct Stat {
 };
 
 inline constexpr Stat STATS[] = {
-    {"strength", &Player::strength}, {"speed", &Player::speed}, {"defense", &Player::defense},
-    {"iq", &Player::iq},             {"labor", &Player::labor},
+    {"strength", &Player::strength}, {"speed", &Player::speed}, {"defense", &Player::defense}, {"iq", &Player::iq},
+    {"labor", &Player::labor},
 };
 
 /// Null for any other key.

@@ -3,6 +3,7 @@
 #include "game/mobile/views/actions/CrimeDisplayObject.h"
 #include "game/mobile/views/actions/ExploreResultDisplayObject.h"
 #include "game/mobile/views/actions/TrainSlider.h"
+#include "platform/display/TextField.h"
 
 namespace corvane {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(ActionsTest, CrimesAreOrderedByNerveAndRegradedByTheirOwnReply) {
 
 TEST_F(ActionsTest, TheSlidersPinStaysWithinWhatThePlayerHas) {
     const auto slider = stage->addChild(create<TrainSlider>());
+    slider->setPosition(100, 100);
     const auto pinX = [&] { return slider->child("pin")->x(); };
     slider->init(30, 100);
     EXPECT_EQ(slider->value(), 30);

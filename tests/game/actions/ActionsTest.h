@@ -34,7 +34,8 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    static Value crime(int id, const char* name, Value brave, const char* category = "Petty", double levelConstant = 1) {
+    static Value crime(int id, const char* name, Value brave, const char* category = "Petty",
+                       double levelConstant = 1) {
         const Value formula = Value::record({{"willConstant", 1}, {"levelConstant", levelConstant}});
         return Value::record(
             {{"id", id}, {"name", name}, {"brave", brave}, {"category", category}, {"formula", formula}});

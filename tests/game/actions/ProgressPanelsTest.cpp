@@ -11,6 +11,13 @@ Value held(int id, const char* name, const std::string& key, double secondsLeft)
 
 class StayTest : public ActionsTest {
 protected:
+    /// The console's tag of a player who is held has the same text as the tab, and comes first.
+    void openOwn(const std::string& place) {
+        tap("btnPlaces");
+        answerAll();
+        tap(place, 1);
+    }
+
     void answerList(const char* name, Value::Members params, const Value& serverTime = NOW) {
         const Value reply = ScriptedGateway::envelope(lastCall("Mobile.getUsers"), Value::record(std::move(params)));
         reply.set("method", name);
@@ -43,7 +50,7 @@ TEST_F(ActionsTest, ACityOffersTravelOnlyWithinThePlayersLevelAndCash) {
 
 TEST_F(StayTest, TheJailPagesAndAsksForItsListAgainAfterARefusedBust) {
     signIn({{"jailed", NOW + 45}});
-    open("btnPlaces", "JAIL");
+    openOwn("JAIL");
     EXPECT_EQ(lastCall("Mobile.getUsers").arguments, Value::list({SESSION, "jailed", "all"}));
     EXPECT_FALSE(shows("You will get out")) << "there is no server time yet";
 
@@ -51,8 +58,8 @@ TEST_F(StayTest, TheJailPagesAndAsksForItsListAgainAfterARefusedBust) {
                               {"page", 1},
                               {"totalPages", 2}};
     answerList("getJailed", page);
-    EXPECT_TRUE(showsInOrder({"You will get out of jail in\\n45 seconds.", "Due", "0 seconds", "Loitering", "Late",
-                              "2 hours 46 minutes"}));
+    EXPECT_TRUE(showsInOrder(
+        {"You will get out of jail in\\n45 seconds.", "Due", "0 seconds", "Loitering", "Late", "2 hours 46 minutes"}));
 
     tap("1");
     EXPECT_EQ(callCount("Mobile.getUsers"), 1);
@@ -70,7 +77,7 @@ TEST_F(StayTest, TheJailPagesAndAsksForItsListAgainAfterARefusedBust) {
 
 TEST_F(StayTest, TheHospitalsNoticeGoesByTheUserRecordsClock) {
     signIn({{"hospitalized", NOW + 99'999}});
-    open("btnPlaces", "HOSPITAL");
+    openOwn("HOSPITAL");
     EXPECT_EQ(lastCall("Mobile.getUsers").arguments, Value::list({SESSION, "hospitalized", "all", 1}));
     answerList("getHospitalized", {{"page", 1}, {"totalPages", 2}});
     EXPECT_FALSE(shows("You will get out"));
@@ -88,7 +95,8 @@ TEST_F(ActionsTest, ACourseUnderWayBlocksTheOthers) {
 
     tap("ENROLL", 1);
     EXPECT_TRUE(shows("Enrolling in Law..."));
-    const Value courses = Value::list({course(1, "Sums", 1, "soon", 1), course(2, "Law", 2, "2 days"), course(3, "Art", 3)});
+    const Value courses =
+        Value::list({course(1, "Sums", 1, "soon", 1), course(2, "Law", 2, "2 days"), course(3, "Art", 3)});
     answer("Mobile.takeCourse", {{"msg", "Welcome"}, {"courses", courses}});
     dismissMessage();
     EXPECT_TRUE(shows("COMPLETED", 0x333333));
@@ -133,7 +141,8 @@ TEST_F(ActionsTest, OddListsLeaveEveryScreenUsable) {
         {"btnMe", "JOBS", "Mobile.getJobs", "getJobs", "jobs"},
     };
     const Value wild = Value::record({{"id", -1e300}, {"name", Value::list({1})}, {"formula", "none"}});
-    for (const char* key : {"brave", "money", "quantity", "level", "cost", "time", "iq", "pay", "jailed", "hospitalized"})
+    for (const char* key :
+         {"brave", "money", "quantity", "level", "cost", "time", "iq", "pay", "jailed", "hospitalized"})
         wild.set(key, 1e300);
 
     signIn({{"career", 1}, {"energy", "lots"}, {"energy_max", nullptr}});

@@ -10,7 +10,8 @@ namespace corvane {
 void CVPanelMe::construct() {
     CVPanel::construct();
     setSubPanels({
-        createSubPanel<CVSubPanelBank>(), createSubPanel<CVSubPanelInventory>(),
+        createSubPanel<CVSubPanelBank>(),
+        createSubPanel<CVSubPanelInventory>(),
         createSubPanel<CVSubPanelEducation>(),
         createSubPanel<CVSubPanelJobs>(),
     });

@@ -26,8 +26,9 @@ void SnackBar::construct() {
     _snackBarSwipePane->setPosition(PAGE.topLeft());
     _snackBarSwipePane->overrideMaskDimensions(WINDOW.x, WINDOW.y, WINDOW.width, WINDOW.height);
 
-    _snackBarPageIndicator = create<PageIndicator>(PAGE.center().x, PAGE.bottom() + DOTS_BELOW_PAGE,
-                                                   PageIndicator::INDICATOR_ORIENTATION_HORIZONTAL, false, DOT_CELL_SIZE);
+    _snackBarPageIndicator =
+        create<PageIndicator>(PAGE.center().x, PAGE.bottom() + DOTS_BELOW_PAGE,
+                              PageIndicator::INDICATOR_ORIENTATION_HORIZONTAL, false, DOT_CELL_SIZE);
     addChild(_snackBarPageIndicator, "snackBarPageIndicator")->setVisible(false);
     _snackBarSwipePane->setPageIndicator(_snackBarPageIndicator);
 }

@@ -33,7 +33,8 @@ void showStatLine(TextField& field, std::initializer_list<StatPiece> pieces, dou
 }
 
 void showPrice(TextField& field, double amount) {
-    field.setText("$" + (amount < SHORTENED_FROM ? Utils::formatCommas(amount) : Utils::formatShortNumber(amount, 3, 2, 3)));
+    field.setText("$" +
+                  (amount < SHORTENED_FROM ? Utils::formatCommas(amount) : Utils::formatShortNumber(amount, 3, 2, 3)));
     ManipulateTextField::resizeMaxText(field, PRICE_WIDTH, PRICE_SIZE);
 }
 
