@@ -199,7 +199,7 @@ void CorvaneApp::showMessageOrFlash(std::string_view message, Color textColor) {
     if (!form)
         return showMessageWithCloseFunction(message, textColor);
     hideLoading();
-    form->showFlashErrorNoMessage(message);
+    form->showFlash(message, textColor);
 }
 
 void CorvaneApp::showConfirmation(std::string_view text, Color textColor, Callback onConfirm, Callback onCancel) {

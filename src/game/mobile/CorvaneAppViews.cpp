@@ -18,6 +18,9 @@
 #include "game/mobile/views/login/ViewModalFacebookRegister.h"
 #include "game/mobile/views/login/ViewModalRegister.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/mobile/views/profile/ViewModalCombatResolution.h"
+#include "game/mobile/views/profile/ViewModalGangProfile.h"
+#include "game/mobile/views/profile/ViewModalProfile.h"
 #include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
@@ -41,6 +44,9 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalFacebookRegister>());
     addView(create<ViewModalConfirmation>());
     addView(create<ViewModalBuyMarket>());
+    addView(create<ViewModalProfile>());
+    addView(create<ViewModalGangProfile>());
+    addView(create<ViewModalCombatResolution>());
     addView(create<ViewSurgeonCorvane>());
     addView(create<ViewBlockCorvane>());
     addView(create<ViewModalConfirmUpgrade>())->imageLoader = imageLoader;

@@ -26,7 +26,8 @@ void file(World& world, Request kind, const Player& player, const Gang& gang) {
 
 Value requestsOf(World& world, Request kind, const Player& player) {
     return world.db.rows(R"(SELECT gang_requests.id, gang AS gangid, name, time
-                            FROM gang_requests JOIN gangs ON gangs.id = gang WHERE player = ? AND is_invitation = ?)",
+                            FROM gang_requests JOIN gangs ON gangs.id = gang
+                            WHERE player = ? AND is_invitation = ? ORDER BY gang_requests.id DESC)",
                          player.id, kind == Request::Invitation);
 }
 

@@ -10,6 +10,7 @@
 #include "game/mobile/panels/CVPanelMe.h"
 #include "game/mobile/panels/CVPanelPlaces.h"
 #include "game/mobile/panels/CVPanelShoutbox.h"
+#include "game/mobile/panels/players/CVPanelPlayers.h"
 
 namespace corvane {
 
@@ -28,12 +29,17 @@ constexpr Entry entry() {
 constexpr Entry PANELS[] = {
     entry<CVPanelLandingPage>(),
     // The player and the city
-    entry<CVPanelMe>(), entry<CVPanelActions>(), entry<CVPanelPlaces>(),
+    entry<CVPanelMe>(),
+    entry<CVPanelActions>(),
+    entry<CVPanelPlaces>(),
     // Trade
     entry<CVPanelShop>(),
     // Mail, events and chat
-    entry<CVPanelConversations>(), entry<CVPanelEvents>(), entry<CVPanelShoutbox>(),
+    entry<CVPanelConversations>(),
+    entry<CVPanelEvents>(),
+    entry<CVPanelShoutbox>(),
     // Other players
+    entry<CVPanelPlayers>(),
 };
 
 } // namespace

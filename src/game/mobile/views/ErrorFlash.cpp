@@ -20,6 +20,7 @@ void ErrorFlash::construct() {
     setTouchable(false);
     const auto txtError = child<TextField>("txtError");
     txtError->setText(_text);
+    txtError->setTextColor(_textColor);
     fitIntoRoom(*txtError);
     graphics().drawRect(txtError->bounds().grown(PADDING), BACKING);
     blink();

@@ -10,7 +10,8 @@ class TextField;
 class ErrorFlash : public Sprite {
 public:
     /// A text that would reach further right than `room` is wrapped.
-    ErrorFlash(std::string text, double room) : _text(std::move(text)), _room(room) {}
+    ErrorFlash(std::string text, Color textColor, double room)
+        : _text(std::move(text)), _textColor(textColor), _room(room) {}
 
 protected:
     void construct() override;
@@ -20,6 +21,7 @@ private:
     void blink();
 
     std::string _text;
+    Color _textColor;
     double _room;
 };
 

@@ -18,6 +18,15 @@ void MobileViewCorvane::viewInitialized() {
     createPanels();
 }
 
+void MobileViewCorvane::fitToScreen() {
+    constexpr double SCREEN_MARGINS = 40;
+    setScale(appScale);
+    if (width() > corvaneApp->appWidth())
+        setScale((corvaneApp->appWidth() - SCREEN_MARGINS) / localBounds().width);
+    if (height() > corvaneApp->appHeight())
+        setScale((corvaneApp->appHeight() - SCREEN_MARGINS) / localBounds().height);
+}
+
 void MobileViewCorvane::addTab(const Ref<TabButton>& tab, Callback onClick, std::string_view label, bool isActive) {
     if (!tabManager)
         tabManager = create<TabButtonManager>();
@@ -34,8 +43,12 @@ void MobileViewCorvane::hideLoading() {
 }
 
 void MobileViewCorvane::showFlashErrorNoMessage(std::string_view text, Point position) {
+    showFlash(text, CorvaneErrorEvent::MESSAGE_COLOR_ERROR, position);
+}
+
+void MobileViewCorvane::showFlash(std::string_view text, Color textColor, Point position) {
     removeErrorNoMessage();
-    const auto flash = create<ErrorFlash>(std::string(text), localBounds().right() - position.x);
+    const auto flash = create<ErrorFlash>(std::string(text), textColor, localBounds().right() - position.x);
     flash->setPosition(position);
     _flash = addChild(flash, "errorFlash");
 }

@@ -19,6 +19,8 @@ public:
 
     /// Blinks a short error over the view for 2.6 seconds, in place of an earlier one.
     void showFlashErrorNoMessage(std::string_view text, Point position = DEFAULT_FLASH_POSITION);
+    /// The same for a text of any colour, which may be good news.
+    void showFlash(std::string_view text, Color textColor, Point position = DEFAULT_FLASH_POSITION);
 
     /// These two are set from viewInitialized() on. The app owns its views, so it outlives them.
     CorvaneApp* corvaneApp = nullptr;
@@ -39,6 +41,8 @@ protected:
     /// Runs when another player than the last has signed in: forget whatever was theirs.
     virtual void onPlayerChanged() {}
 
+    /// Scales a modal that has its art by `appScale`, and then down until the screen holds it.
+    void fitToScreen();
     void addTab(const Ref<TabButton>& tab, Callback onClick = {}, std::string_view label = {}, bool isActive = true);
     void showLoading(std::string_view message = "Loading...");
     void hideLoading();

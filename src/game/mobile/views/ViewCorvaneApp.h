@@ -11,6 +11,7 @@ class CallGuard;
 class CorvaneAppAPICallEvent;
 class CorvaneAppLoadingEvent;
 class CorvaneErrorEvent;
+class CorvaneMailEvent;
 class CorvanePanelEvents;
 class CVPanel;
 class PanelFrame;
@@ -45,6 +46,7 @@ public:
     void showFullScreen(const Ref<View>& view);
     /// The way back from such a view: shows this one with that panel, on that tab.
     void returnTo(std::string_view panelName, std::string_view tabName);
+    void onLoadProfile(const CorvaneMailEvent& event);
     /// Opens the avatar editor. Without data it shows what it holds already, or loads its own.
     void onAvatarEdit(const Value& surgeonData = {});
 

@@ -17,6 +17,8 @@
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/mobile/views/profile/ViewModalGangProfile.h"
+#include "game/mobile/views/profile/ViewModalProfile.h"
 #include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
 #include "game/surgeon/ViewSurgeonCorvane.h"
 
@@ -82,6 +84,10 @@ void onShowShout(ViewCorvaneApp& view, const CorvaneShoutEvent& event) {
         form->showFlashErrorNoMessage(event.error);
 }
 
+void onLoadGangProfile(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
+    view.corvaneApp->view<ViewModalGangProfile>()->setGang(event.gangID);
+}
+
 // The city block
 
 void onEditBlock(ViewCorvaneApp& view) {
@@ -97,6 +103,10 @@ void onEditAvatar(ViewCorvaneApp& view, const CorvaneSurgeonEvent& event) {
 }
 
 } // namespace
+
+void ViewCorvaneApp::onLoadProfile(const CorvaneMailEvent& event) {
+    corvaneApp->view<ViewModalProfile>()->setProfile(event.playerID);
+}
 
 void ViewCorvaneApp::onAvatarEdit(const Value& surgeonData) {
     const auto editor = corvaneApp->view<ViewSurgeonCorvane>();
@@ -117,6 +127,8 @@ void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     on(CorvaneMailEvent::SHOW_REPLY, onShowReply);
     on(CorvaneMailEvent::SHOW_COMPOSE, onShowCompose);
     on(CorvaneShoutEvent::SHOW_COMPOSE, onShowShout);
+    on(CorvaneMailEvent::EVENT_LOAD_PROFILE, &ViewCorvaneApp::onLoadProfile);
+    on(CorvaneMailEvent::EVENT_LOAD_GANG_PROFILE, onLoadGangProfile);
 
     // The city block
     on(CorvaneBlockEvent::EVENT_EDIT_BLOCK, onEditBlock);

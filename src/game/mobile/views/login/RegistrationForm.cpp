@@ -8,11 +8,6 @@
 #include "platform/display/TextField.h"
 
 namespace corvane {
-namespace {
-
-constexpr double SCREEN_MARGINS = 40;
-
-} // namespace
 
 void RegistrationForm::setUp(std::string_view symbol, const std::string& inputName) {
     modal = true;
@@ -30,14 +25,6 @@ void RegistrationForm::setUp(std::string_view symbol, const std::string& inputNa
     for (const auto& [tick, choice] :
          {std::pair{maleCheck, SELECTED_GENDER_MALE}, {femaleCheck, SELECTED_GENDER_FEMALE}})
         tick->addEventListener(PointerEvent::CLICK, callback(this, &RegistrationForm::chooseGender, choice));
-}
-
-void RegistrationForm::fitToScreen() {
-    setScale(appScale);
-    if (width() > corvaneApp->appWidth())
-        setScale((corvaneApp->appWidth() - SCREEN_MARGINS) / localBounds().width);
-    if (height() > corvaneApp->appHeight())
-        setScale((corvaneApp->appHeight() - SCREEN_MARGINS) / localBounds().height);
 }
 
 void RegistrationForm::onShow() {

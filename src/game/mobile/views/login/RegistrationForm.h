@@ -39,7 +39,6 @@ protected:
     Ref<Tick> femaleCheck;
 
 private:
-    void fitToScreen();
     void chooseGender(std::string_view gender);
     void onKeyDown(const KeyboardEvent& event);
     void reopen();
