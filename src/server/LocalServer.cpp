@@ -18,12 +18,6 @@ constexpr int RETURNED_BLOCK_BYTES = 256 << 10;
 
 enum Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, WrongMediaType = 415, ServerError = 500 };
 
-void reject(httplib::Response& response, Status status) {
-    response.status = status;
-    // Some of the request may be unread, and must not be taken for the next one.
-    response.set_header("Connection", "close");
-}
-
 } // namespace
 
 class LocalServer::Site {
@@ -48,9 +42,9 @@ private:
         if (request.method == "GET" || request.method == "HEAD")
             serveGet(request.path, response);
         else if (request.method != "POST" || request.path != remoting::GATEWAY_PATH)
-            reject(response, NotFound);
+            response.status = NotFound;
         else if (!request.get_header_value("Content-Type").starts_with(remoting::CONTENT_TYPE))
-            reject(response, WrongMediaType);
+            response.status = WrongMediaType;
         else
             return Routing::Unhandled;
         return Routing::Handled;
@@ -86,13 +80,15 @@ private:
         const auto take = [&](const char* bytes, std::size_t size) {
             return packet.append(bytes, size).size() <= MAX_REQUEST_BYTES;
         };
-        if (!readBody(take))
-            return reject(response, packet.size() > MAX_REQUEST_BYTES ? TooLarge : BadRequest);
+        if (!readBody(take)) {
+            response.status = packet.size() > MAX_REQUEST_BYTES ? TooLarge : BadRequest;
+            return;
+        }
         try {
             const auto reply = _game.answer(remoting::decodeRequest(packet));
             response.set_content(remoting::encodeReply(reply), remoting::CONTENT_TYPE);
         } catch (const DecodeError&) {
-            reject(response, BadRequest);
+            response.status = BadRequest;
         }
     }
 

@@ -102,6 +102,25 @@ TEST_F(OverHttp, BadRequestsAreTurnedDownAndTheServerCarriesOn) {
     EXPECT_TRUE(post("Mobile.loadApp").body["status"].truthy());
 }
 
+TEST_F(OverHttp, TheBodyOfARefusedRequestIsNotTakenForTheNext) {
+    start();
+    const std::string hidden = "GET / HTTP/1.1\r\n\r\n";
+    const std::string request = std::string("POST ") + GATEWAY_PATH + " HTTP/1.1\r\nContent-Type: text/plain\r\n" +
+                                "Content-Length: " + std::to_string(hidden.size()) + "\r\n\r\n" + hidden;
+    const std::string address = server->baseUrl();
+    const sockaddr_in peer{.sin_family = AF_INET,
+                           .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
+                           .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer), 0);
+    ASSERT_EQ(write(connection, request.data(), request.size()), std::ssize(request));
+    std::string answers;
+    for (char byte = 0; answers.find("200 OK") == answers.npos && read(connection, &byte, 1) == 1;)
+        answers += byte;
+    close(connection);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 415") && !answers.ends_with("200 OK")) << answers;
+}
+
 TEST_F(OverHttp, PicturesAreLookedUpAndServedAsPng) {
     start();
     const std::string_view asset = Assets::below("world/images/").at(0).path;

@@ -1,5 +1,6 @@
 #include "server/core/HttpListener.h"
 
+#include <array>
 #include <future>
 
 namespace corvane::server {
@@ -31,6 +32,26 @@ void allowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Whether this thread's connection has been answered with an error.
+thread_local bool hasFailed = false;
+
+/// Some of a request that was turned down may be unread, and must not be taken for the next one.
+void endAfterError(const httplib::Request&, httplib::Response& response) {
+    hasFailed = response.status >= 400;
+    if (hasFailed) {
+        response.headers.erase("Keep-Alive");
+        response.headers.erase("Connection");
+        response.set_header("Connection", "close");
+    }
+}
+
+/// Closing a socket with unread bytes resets it, and the client could lose the answer.
+void discardTheRest(httplib::Stream& stream) {
+    ::shutdown(stream.socket(), SHUT_WR);
+    for (std::array<char, 4096> bytes{}; stream.read(bytes.data(), bytes.size()) > 0;) {
+    }
+}
+
 } // namespace
 
 HttpListener::HttpListener(int port) {
@@ -39,6 +60,7 @@ HttpListener::HttpListener(int port) {
     set_socket_options(allowQuickRestart);
     set_keep_alive_timeout(IDLE_SECONDS);
     set_keep_alive_max_count(INT_MAX);
+    set_post_routing_handler(endAfterError);
     _port = port == 0 ? bind_to_any_port(LOOPBACK) : bind_to_port(LOOPBACK, port) ? port : -1;
     if (_port < 0)
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno));
@@ -83,9 +105,12 @@ bool HttpListener::process_and_close_socket(socket_t socket) {
 }
 
 bool HttpListener::converse(httplib::Stream& stream) {
-    for (bool closed = false; !closed;)
+    hasFailed = false;
+    for (bool closed = false; !closed && !hasFailed;)
         if (!process_request(stream, false, closed, nullptr))
             return false;
+    if (hasFailed)
+        discardTheRest(stream);
     return true;
 }
 
