@@ -70,6 +70,18 @@ TEST_F(Application, KeepsLocalDataAsTextBetweenRuns) {
     EXPECT_TRUE(create<Phone>()->getLocalData("any", "runs").isUndefined());
 }
 
+TEST_F(Application, KeepsAdKeysAndSpeaksOnlyInDevMode) {
+    app->adKeys.addKey(AdKeyObject::KEY_SMAATO, "k");
+    app->adKeys.addKey(AdKeyObject::KEY_MOJIVA, "");
+    EXPECT_EQ(app->adKeys.getKey("smaato") + app->adKeys.getKey("mojiva") + app->adKeys.getKey("other"), "kN/AN/A");
+
+    app->showMessage("quiet");
+    app->devMode = true;
+    app->showMessage("loud", "Title");
+    EXPECT_FALSE(logged("quiet"));
+    EXPECT_TRUE(logged("Title::loud"));
+}
+
 TEST_F(Application, SettingsFilesHoldOneCompressedValue) {
     const MobileApplicationSettingsFile file("/no/such/directory");
     EXPECT_EQ(file.loadData("init"), Value::record());

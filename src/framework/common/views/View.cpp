@@ -2,8 +2,6 @@
 
 #include "framework/common/views/ViewManager.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
 
 #include <stdexcept>
 
@@ -54,17 +52,9 @@ void View::setSuspended(bool suspended) {
         return;
     _suspended = suspended;
     setMouseChildren(!suspended);
-    if (suspended)
-        dropFocus();
-    else
+    if (!suspended)
         updateOverlay();
     updateDimLayer();
-}
-
-void View::dropFocus() {
-    Stage& stage = Stage::current();
-    if (const auto field = stage.focus(); field && contains(field.get()))
-        stage.setFocus(nullptr);
 }
 
 void View::updateDimLayer() {

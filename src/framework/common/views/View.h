@@ -70,7 +70,6 @@ private:
     friend class ViewManager;
 
     void init(ViewManager& manager);
-    void dropFocus();
     void updateOverlay();
     void updateDimLayer();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
 #include "platform/events/Event.h"
 
 namespace corvane {
@@ -13,22 +12,33 @@ public:
     static constexpr EventType<GestureEvent> SWIPE_LEFT{"swipeLeft"};
     static constexpr EventType<GestureEvent> SWIPE_RIGHT{"swipeRight"};
 
+    struct GestureParams {
+        double velocity_x;
+        double velocity_y;
+    };
+    struct MouseParams {
+        double mousedown_x;
+        double mousedown_y;
+        double mouse_x;
+        double mouse_y;
+    };
     struct Params {
-        Point velocity;
-        Point mouseDown;
-        Point mouse;
+        GestureParams params_gesture;
+        MouseParams params_mouse;
     };
 
     GestureEvent(EventType<GestureEvent> type, const Params& params)
-        : Event(type), velocity_x(params.velocity.x), velocity_y(params.velocity.y), mousedown_x(params.mouseDown.x),
-          mousedown_y(params.mouseDown.y), mouse_x(params.mouse.x), mouse_y(params.mouse.y) {}
+        : Event(type), params_gesture(params.params_gesture), params_mouse(params.params_mouse) {}
 
-    double velocity_x;
-    double velocity_y;
-    double mousedown_x;
-    double mousedown_y;
-    double mouse_x;
-    double mouse_y;
+    GestureParams params_gesture;
+    MouseParams params_mouse;
+
+    double velocity_x = params_gesture.velocity_x;
+    double velocity_y = params_gesture.velocity_y;
+    double mousedown_x = params_mouse.mousedown_x;
+    double mousedown_y = params_mouse.mousedown_y;
+    double mouse_x = params_mouse.mouse_x;
+    double mouse_y = params_mouse.mouse_y;
 };
 
 } // namespace corvane

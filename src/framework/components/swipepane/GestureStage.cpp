@@ -50,9 +50,10 @@ void GestureStage::decay() {
 void GestureStage::mouseUpHandler(const PointerEvent& event) {
     removeMouseMove();
     _decayTimer.stop();
-    const GestureEvent::Params params{{gesture_velocityX, gesture_velocityY}, _clickPoint, event.position};
-    testSwipe(params.velocity.x, GestureEvent::SWIPE_LEFT, GestureEvent::SWIPE_RIGHT, params);
-    testSwipe(params.velocity.y, GestureEvent::SWIPE_UP, GestureEvent::SWIPE_DOWN, params);
+    const GestureEvent::Params params{{gesture_velocityX, gesture_velocityY},
+                                      {_clickPoint.x, _clickPoint.y, event.position.x, event.position.y}};
+    testSwipe(params.params_gesture.velocity_x, GestureEvent::SWIPE_LEFT, GestureEvent::SWIPE_RIGHT, params);
+    testSwipe(params.params_gesture.velocity_y, GestureEvent::SWIPE_UP, GestureEvent::SWIPE_DOWN, params);
     removeMouseLeave();
     removeMouseUp();
     _dragging = false;
