@@ -107,6 +107,17 @@ TEST_F(LoginTest, ARememberedLoginSignsInByItselfOnceARun) {
     EXPECT_TRUE(secrets->secrets.empty());
 }
 
+TEST_F(LoginTest, ARememberedPasswordGoesOnlyToTheServerItWasTypedFor) {
+    platform.settings.serverAddress = "http://127.0.0.1:4001";
+    signInRemembered();
+    platform.settings.serverAddress = "https://other.test";
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+    platform.settings.serverAddress = "http://127.0.0.1:4002";
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+}
+
 TEST_F(LoginTest, WithoutAKeyringNothingIsRemembered) {
     secrets->available = false;
     signInRemembered();

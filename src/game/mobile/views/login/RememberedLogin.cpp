@@ -3,6 +3,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/Platform.h"
 #include "platform/services/SecretStore.h"
+#include "platform/services/Url.h"
 
 #include <stdexcept>
 
@@ -10,7 +11,13 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view RECORD = "init";
-constexpr const char* SECRET = "init.p";
+
+/// Each server has a secret of its own, or choosing another would send it the last one's password unasked.
+std::string secretName() {
+    const std::string& server = Platform::current().settings.serverAddress;
+    // The local server has another port in every run.
+    return url::isLoopback(server) ? "init.p" : "init.p " + server;
+}
 
 } // namespace
 
@@ -22,7 +29,7 @@ void RememberedLogin::read(Receiver receiver) {
     // An earlier install left the password in the file. The next write takes it out.
     if (const std::string password = record["p"].toText(); !password.empty())
         return receiver({name, password});
-    Platform::current().secrets->read(SECRET, callback(this, &RememberedLogin::onPasswordRead, name, receiver));
+    Platform::current().secrets->read(secretName(), callback(this, &RememberedLogin::onPasswordRead, name, receiver));
 }
 
 void RememberedLogin::onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver) {
@@ -32,13 +39,13 @@ void RememberedLogin::onPasswordRead(const std::string& password, const std::str
 
 void RememberedLogin::write(const Login& login) {
     _file.saveData(RECORD, Value::record({{"u", login.name}}));
-    Platform::current().secrets->write(SECRET, login.password, {});
+    Platform::current().secrets->write(secretName(), login.password, {});
 }
 
 void RememberedLogin::forget() {
     // Touching the keyring may prompt for its password, which a player who never used it should be spared.
     if (readFile() != Value::record())
-        Platform::current().secrets->remove(SECRET);
+        Platform::current().secrets->remove(secretName());
     _file.saveData(RECORD, Value::record());
 }
 
