@@ -1,3 +1,4 @@
+#include "framework/components/swipepane/SwipePaneScroll.h"
 #include "game/ProbePanel.h"
 #include "game/mobile/views/ViewModalMessage.h"
 #include "game/shared/WebAddress.h"
@@ -90,6 +91,35 @@ TEST_F(CorvaneAppTest, AReplyThatEndsTheSessionReachesNobodyAndLeavesItsMessageO
     EXPECT_EQ(callCount("Mobile.getCrimes"), 2) << "the method must be free again";
 }
 
+TEST_F(CorvaneAppTest, RepliesToASessionThatIsOverReachNobody) {
+    int heard = 0;
+    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&] { ++heard; }));
+    send("Mobile.doCrime");
+    wait(TIME_OUT_SECONDS + 1);
+    dismissMessage();
+    send("Mobile.loadProfile");
+    send("Mobile.bust");
+    app->showLogin();
+    answer("Mobile.loadProfile");
+    EXPECT_EQ(heard, 0);
+
+    signIn({{"id", 8}, {"name", "Carmela"}});
+    answer("Mobile.doCrime", {{"user", userRecord()}});
+    refuse("Mobile.bust", "Invalid session key");
+    EXPECT_EQ(app->user->userName, "Carmela");
+    EXPECT_EQ(activeView(), "corvane_app");
+}
+
+TEST_F(CorvaneAppTest, KeepsAPushTokenAndRefreshesThePlayerOnRequest) {
+    app->updateUser();
+    EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({SESSION, true}));
+    answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"cash", 1}})}});
+    send("Mobile.RegisterPushToken");
+    answer("Mobile.RegisterPushToken", {{"token", "t-1"}, {"user", userRecord({{"cash", 2}})}});
+    EXPECT_EQ(app->user->pushToken, "t-1");
+    EXPECT_EQ(app->user->cash, 1);
+}
+
 TEST_F(CorvaneAppTest, BackClosesAModalWithoutRunningItsCallbacks) {
     int runs = 0;
     app->backCallback = call([&] { ++runs; });
@@ -160,6 +190,31 @@ TEST_F(CorvaneAppTest, PathsLieOnTheGamesWebServer) {
     EXPECT_EQ(webAddress("images/a.png"), "https://game.test/images/a.png");
     EXPECT_EQ(webAddress("http://other.test/a.png"), "http://other.test/a.png");
     EXPECT_EQ(webAddress(""), "");
+}
+
+using WideDeviceTest = GameTest;
+
+TEST_F(WideDeviceTest, TheShellIsScaledToItsWidth) {
+    struct WideApp : CorvaneApp {
+        void construct() override {
+            setDevice(MobileApplicationDevice::IPHONE_FULLSCREEN);
+            CorvaneApp::construct();
+        }
+    };
+    const auto wide = stage->addChild(create<WideApp>());
+    EXPECT_NEAR(wide->getViewByName("view_login")->width(), 640, 1e-6);
+
+    wide->loadUser(SESSION);
+    answer("Mobile.loadUser", {{"user", userRecord()}});
+    const auto main = wide->view<ViewCorvaneApp>();
+    EXPECT_EQ(main->pane()->position(), (Point{0, 168 * 640 / 480 + 10}));
+    EXPECT_EQ(main->currentPanel()->child("bg")->bounds().rounded().x, 50);
+    EXPECT_NEAR(Screen(*stage).find("btnCrimes").reachable.at(0).y, 234 + (109 + 55) * 540.0 / 480, 1);
+
+    const auto screen = wide->addView(create<Probe>());
+    main->showFullScreen(screen);
+    EXPECT_EQ(screen->scaleX(), 1.2);
+    EXPECT_EQ(screen->position(), (Point{32, 0}));
 }
 
 using CorvaneAndroidTest = GameTest;

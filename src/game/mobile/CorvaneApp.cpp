@@ -4,6 +4,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CallMonitor.h"
+#include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/PanelNames.h"
 #include "game/mobile/views/CVLoadingOverlay.h"
@@ -11,6 +12,7 @@
 #include "game/mobile/views/ViewModalConfirmation.h"
 #include "game/mobile/views/login/ViewLoginCorvane.h"
 #include "game/shared/WebAddress.h"
+#include "platform/data/Remoting.h"
 #include "platform/data/Text.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Platform.h"
@@ -19,7 +21,6 @@ namespace corvane {
 namespace {
 
 constexpr double DESIGN_WIDTH = 480;
-constexpr std::string_view GATEWAY_PATH = "/api/flash/gateway.php";
 constexpr Fill LOADING_DIM{.color = 0x000000, .alpha = 0.5};
 
 /// What the player is told of a reply that ends the session; none for any other.
@@ -63,12 +64,13 @@ void CorvaneApp::refreshAppInfo() {
 
 // Before there is any view, so that the app is the first to hear a reply.
 void CorvaneApp::connect() {
-    amfLoader = create<AMFLoader>(webAddress(GATEWAY_PATH));
+    amfLoader = create<AMFLoader>(webAddress(remoting::GATEWAY_PATH));
     setAppHeader(false);
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CorvaneApp::onDataLoaded);
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_ERROR, this, &CorvaneApp::onCallFailed);
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_TIMEOUT, this, &CorvaneApp::onCallFailed);
     _callMonitor = create<CallMonitor>(*this);
+    _sessionFence = create<SessionFence>(*this);
 }
 
 void CorvaneApp::setAppHeader(bool withSession) {
@@ -120,7 +122,6 @@ void CorvaneApp::onUserReply(const Value& record) {
     hideLoading();
     if (!record.isRecord())
         return;
-    // First, since showing the main view wakes the last session's panel, whose calls must carry the new session.
     setAppHeader(true);
     user->init(record);
     if (!std::exchange(userLoaded, true))
@@ -153,6 +154,7 @@ Ref<View> CorvaneApp::showView(Ref<View> view, bool hide, const Value::List& par
 
 void CorvaneApp::showLogin() {
     userLoaded = false;
+    _sessionFence->endSession();
     showViewByName(ViewLoginCorvane::VIEW_NAME);
 }
 

@@ -12,6 +12,7 @@ class CallMonitor;
 class CVLoadingOverlay;
 class GameScreen;
 class ImageLoader;
+class SessionFence;
 class UserObject;
 struct BuildingData;
 
@@ -19,6 +20,7 @@ struct BuildingData;
 /// they do, and offers what all screens share: the loading overlay, messages and confirmations.
 ///
 /// A reply that ends the session (a ban, an expired session) stops here: no later listener of `amfLoader` hears it.
+/// Nor does anyone hear the replies that a session still had coming when it ended: see SessionFence.
 class CorvaneApp : public MobileApplication {
 public:
     static constexpr std::string_view LOAD_APP = "Mobile.loadApp";
@@ -105,6 +107,7 @@ private:
     Ref<Sprite> _loadingScreenBG;
     Ref<CVLoadingOverlay> _loadingScreen;
     Ref<CallMonitor> _callMonitor;
+    Ref<SessionFence> _sessionFence;
     bool _appLoaded = false;
 };
 

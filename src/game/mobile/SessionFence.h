@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/events/Object.h"
+
+#include <set>
+#include <string>
+
+namespace corvane {
+
+class AMFCallEvent;
+class AMFLoaderEvent;
+class CorvaneApp;
+
+/// Keeps a reply from every screen when the session that asked for it is over. It could open a profile over the login
+/// view, put the last player's record in place of the next one's, or end the new session as expired.
+class SessionFence : public Object {
+public:
+    /// The app owns the fence, and so outlives it.
+    explicit SessionFence(CorvaneApp& app) : _app(app) {}
+
+    void endSession() { _abandoned.merge(_unanswered); }
+
+protected:
+    void construct() override;
+
+private:
+    void onSent(const AMFCallEvent& event);
+    void onReply(AMFLoaderEvent& reply);
+
+    CorvaneApp& _app;
+    /// The request ids of this session and of earlier ones. A call that has timed out stays: it may yet be answered.
+    std::set<std::string> _unanswered;
+    std::set<std::string> _abandoned;
+};
+
+} // namespace corvane
