@@ -1,8 +1,10 @@
+#include "framework/components/swipepane/Scrollbar.h"
 #include "framework/components/swipepane/SwipePaneScroll.h"
 #include "game/ProbePanel.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/panels/PanelNames.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "support/GameTest.h"
 
@@ -118,6 +120,27 @@ TEST_F(MainViewTest, BackRunsOnlyTheActionOfTheBarOnTheScreen) {
     press(Key::Back);
     EXPECT_EQ(backs, 2);
     EXPECT_EQ(view->currentPanel()->panelName, panel_names::LANDING_PAGE);
+}
+
+TEST_F(MainViewTest, APanelCanReplaceAndRemoveItsTabs) {
+    view->showPanel(top);
+    top->setHeaderButtons({TabButton::make("TabButtonTop", {}, "OWN", {})});
+    EXPECT_TRUE(shows("OWN"));
+    EXPECT_FALSE(shows("BANK"));
+    bank->removeHeaderButtons();
+    EXPECT_TRUE(shows("OWN")) << "a container keeps that request to itself";
+    top->removeHeaderButtons();
+    EXPECT_FALSE(shows("OWN"));
+}
+
+TEST_F(MainViewTest, TheScrollbarOfAResizedPaneIsLight) {
+    view->showPanel(top);
+    bank->updatePanelHeight(2000);
+    view->resizePane(400, 300);
+    view->pane()->forceMove(-30);
+    wait(0.2);
+    const Image& thumb = *view->pane()->scrollbar()->thumb()->bitmapData().image();
+    EXPECT_GT(thumb.pixel(thumb.width() / 2, thumb.height() / 2) & 0xFF, 0x60u);
 }
 
 TEST_F(MainViewTest, OnlyATallPanelScrollsAndTheTopStripBringsItBack) {

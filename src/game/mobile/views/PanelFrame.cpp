@@ -48,6 +48,8 @@ void PanelFrame::resizePane(double height, double y) {
     _pane->setY(y);
     _pane->setHasScrollbar(true);
     _pane->setScrollBarColor(SCROLLBAR_COLOR);
+    // A bar takes its colour at a change of layout, and the panel may have made its last one.
+    _pane->updateDimensions();
 }
 
 void PanelFrame::setHeaderButtons(const std::vector<Ref<TabButton>>& buttons, int depth) {

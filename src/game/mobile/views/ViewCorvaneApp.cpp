@@ -147,6 +147,10 @@ const Ref<SwipePaneScroll>& ViewCorvaneApp::pane() const {
     return _frame->pane();
 }
 
+void ViewCorvaneApp::resizePane(double height, double y) {
+    _frame->resizePane(height, y);
+}
+
 void ViewCorvaneApp::resetMainScrollPanel(bool animatePanel) {
     pane()->resetPosition(animatePanel);
     if (const auto panel = _currentPanel)

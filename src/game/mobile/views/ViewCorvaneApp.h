@@ -40,6 +40,8 @@ public:
     void saveSelectedHeader(const std::string& panelKey, std::string_view headerName);
 
     const Ref<SwipePaneScroll>& pane() const;
+    /// Holds until the next change of the tab rows or the title bar.
+    void resizePane(double height, double y);
     void resetMainScrollPanel(bool animatePanel = true);
 
     /// Shows a view that is designed 480 by 800 in place of this one, centred and as large as fits.
