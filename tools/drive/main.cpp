@@ -20,6 +20,7 @@ constexpr char SUMMARY[] = R"(Runs the game without a window, and reads one comm
   texts             lists the texts on the screen: X Y W H #RRGGBB text
   expect TEXT       some text on the screen contains it
   reject TEXT       none does
+  color X Y #RRGGBB the screen has about that colour there
   shot FILE.png
 
 Each answer ends with "ok" or "error: why". Without --data-dir it uses a temporary directory.)";

@@ -11,8 +11,8 @@ class TextField;
 /// itself.
 class CorvaneSmallTextInput : public Sprite {
 public:
-    void init(int /*maxChars*/) {}
-    void updateCharsLeft() {}
+    void init(int maxChars);
+    void updateCharsLeft();
 
     Ref<TextField> txtMessage;
     Ref<TextField> txtCharsLeft;
