@@ -1,6 +1,6 @@
 #include "EconomyTest.h"
-#include "game/mobile/economy/forms/ViewModalItemSell.h"
-#include "game/mobile/economy/forms/ViewModalItemSend.h"
+#include "game/mobile/views/me/ViewModalItemSell.h"
+#include "game/mobile/views/me/ViewModalItemSend.h"
 
 namespace corvane {
 namespace {

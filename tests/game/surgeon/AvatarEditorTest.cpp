@@ -1,5 +1,5 @@
+#include "game/mobile/views/places/surgeon/ViewSurgeonCorvane.h"
 #include "game/surgeon/SurgeonData.h"
-#include "game/surgeon/ViewSurgeonCorvane.h"
 #include "game/surgeon/widgets/ElementSlider.h"
 #include "platform/data/Credential.h"
 #include "support/GameTest.h"

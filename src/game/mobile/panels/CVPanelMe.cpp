@@ -1,8 +1,8 @@
 #include "game/mobile/panels/CVPanelMe.h"
 
-#include "game/mobile/economy/bank/CVSubPanelBank.h"
-#include "game/mobile/economy/inventory/CVSubPanelInventory.h"
+#include "game/mobile/panels/CVSubPanelBank.h"
 #include "game/mobile/panels/CVSubPanelEducation.h"
+#include "game/mobile/panels/CVSubPanelInventory.h"
 #include "game/mobile/panels/CVSubPanelJobs.h"
 
 namespace corvane {

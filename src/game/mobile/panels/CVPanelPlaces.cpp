@@ -4,7 +4,7 @@
 #include "game/mobile/panels/CVSubPanelCities.h"
 #include "game/mobile/panels/CVSubPanelHospital.h"
 #include "game/mobile/panels/CVSubPanelJail.h"
-#include "game/surgeon/CVSubPanelSurgeon.h"
+#include "game/mobile/panels/CVSubPanelSurgeon.h"
 
 namespace corvane {
 

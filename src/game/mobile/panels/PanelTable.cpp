@@ -2,7 +2,6 @@
 
 #include "game/mobile/panels/PanelTable.h"
 
-#include "game/mobile/economy/shop/CVPanelShop.h"
 #include "game/mobile/panels/CVPanelActions.h"
 #include "game/mobile/panels/CVPanelConversations.h"
 #include "game/mobile/panels/CVPanelEvents.h"
@@ -11,6 +10,7 @@
 #include "game/mobile/panels/CVPanelPlaces.h"
 #include "game/mobile/panels/CVPanelShoutbox.h"
 #include "game/mobile/panels/players/CVPanelPlayers.h"
+#include "game/mobile/panels/shop/CVPanelShop.h"
 
 namespace corvane {
 

@@ -4,11 +4,6 @@
 #include "game/block/ViewBlockCorvane.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
-#include "game/mobile/economy/forms/ViewModalBuyMarket.h"
-#include "game/mobile/economy/forms/ViewModalItemRent.h"
-#include "game/mobile/economy/forms/ViewModalItemSell.h"
-#include "game/mobile/economy/forms/ViewModalItemSellMarket.h"
-#include "game/mobile/economy/forms/ViewModalItemSend.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
 #include "game/mobile/events/CorvaneInventoryEvent.h"
 #include "game/mobile/events/CorvaneMailEvent.h"
@@ -17,10 +12,15 @@
 #include "game/mobile/events/CorvaneSurgeonEvent.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/mobile/views/me/ViewModalItemRent.h"
+#include "game/mobile/views/me/ViewModalItemSell.h"
+#include "game/mobile/views/me/ViewModalItemSellMarket.h"
+#include "game/mobile/views/me/ViewModalItemSend.h"
+#include "game/mobile/views/places/surgeon/ViewSurgeonCorvane.h"
 #include "game/mobile/views/profile/ViewModalGangProfile.h"
 #include "game/mobile/views/profile/ViewModalProfile.h"
+#include "game/mobile/views/shop/ViewModalBuyMarket.h"
 #include "game/mobile/views/shoutbox/ViewModalShoutboxForm.h"
-#include "game/surgeon/ViewSurgeonCorvane.h"
 
 namespace corvane {
 
