@@ -14,7 +14,6 @@
 #include "game/mobile/views/profile/ViewModalCombatResolution.h"
 #include "game/shared/FittedText.h"
 #include "game/shared/Replies.h"
-#include "game/shared/WebAddress.h"
 
 namespace corvane {
 namespace {
@@ -195,16 +194,14 @@ void ViewModalProfile::sendMail() {
 }
 
 void ViewModalProfile::sendCash() {
-    sendMoney("cash", "/images/items/cash.png", user->cash);
+    sendMoney(ViewModalItemSend::cashRecord(*user));
 }
 
 void ViewModalProfile::sendDiamonds() {
-    sendMoney("diamonds", "/images/items/diamond-large.png", user->diamonds);
+    sendMoney(ViewModalItemSend::diamondsRecord(*user));
 }
 
-void ViewModalProfile::sendMoney(std::string_view type, std::string_view imagePath, double quantity) {
-    const Value item =
-        Value::record({{"name", type}, {"image", webAddress(imagePath)}, {"quantity", quantity}, {"type", type}});
+void ViewModalProfile::sendMoney(const Value& item) {
     const auto form = corvaneApp->view<ViewModalItemSend>();
     makeWayFor(*form);
     form->setItemData(item, user, corvaneApp->imageLoader, _profileName);

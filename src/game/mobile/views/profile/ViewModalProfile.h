@@ -42,7 +42,7 @@ private:
     void sendMail();
     void sendCash();
     void sendDiamonds();
-    void sendMoney(std::string_view type, std::string_view imagePath, double quantity);
+    void sendMoney(const Value& item);
     void makeWayFor(MobileViewCorvane& form);
     void changeRelation(const Relation* relation, bool add);
     void invite();
