@@ -71,6 +71,8 @@ void ViewBlockCorvane::onHide() {
 
 void ViewBlockCorvane::close() {
     app().view<ViewCorvaneApp>()->returnTo(CVPanelPlaces::PANEL_NAME, CVSubPanelBlock::TAB_NAME);
+    // The block's replies leave the user record alone, so the console does not know yet what was earned or spent.
+    app().updateUser();
 }
 
 void ViewBlockCorvane::backTapped() {
