@@ -38,11 +38,14 @@ TEST_F(RemoteCalls, ACallCarriesItsArgumentsItsIdAndTheStoredHeaders) {
     EXPECT_EQ(request->requestID.size(), 37u);
 }
 
-TEST_F(RemoteCalls, AnIdThatIsPendingIsDrawnAgain) {
+TEST_F(RemoteCalls, AnIdThatHasBeenUsedIsDrawnAgain) {
     Utils::seedRandom(1);
     const auto first = loader->callMethod("Mobile.getCrimes");
     Utils::seedRandom(1);
-    EXPECT_NE(loader->callMethod("Mobile.getCrimes")->requestID, first->requestID);
+    EXPECT_NE(loader->callMethod("Mobile.getCrimes")->requestID, first->requestID) << "while it is pending";
+    clock.advance(60'000);
+    Utils::seedRandom(1);
+    EXPECT_NE(loader->callMethod("Mobile.getCrimes")->requestID, first->requestID) << "while its reply may yet come";
 }
 
 TEST_F(RemoteCalls, RepliesAreMatchedInAnyOrder) {

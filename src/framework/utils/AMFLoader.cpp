@@ -8,6 +8,9 @@
 namespace corvane {
 namespace {
 
+/// Well below the 90,000 ids that a method has.
+constexpr std::size_t REMEMBERED_IDS = 20'000;
+
 std::string_view describeStatus(std::string_view code) {
     if (code == RemotingEvent::CALL_FAILED)
         return "Error connecting to host";
@@ -48,11 +51,14 @@ AMFLoader::Request AMFLoader::callMethodWith(std::string_view method, Value::Lis
     return request;
 }
 
-AMFLoader::Request AMFLoader::drawRequest(std::string_view method, const Value::List& params) const {
+// An id is not used again for a long time, or a late reply could be taken for that of a newer call.
+AMFLoader::Request AMFLoader::drawRequest(std::string_view method, const Value::List& params) {
+    if (_usedIDs.size() == REMEMBERED_IDS)
+        _usedIDs.clear();
     Request request;
     do
         request = std::make_shared<AMFLoaderRequest>(std::string(method), params);
-    while (pendingRequest(request->requestID));
+    while (pendingRequest(request->requestID) || !_usedIDs.insert(std::hash<std::string>()(request->requestID)).second);
     return request;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/events/Timer.h"
 
 #include <list>
+#include <set>
 
 namespace corvane {
 
@@ -61,7 +62,7 @@ private:
         bool awaited = true;
     };
 
-    Request drawRequest(std::string_view method, const Value::List& params) const;
+    Request drawRequest(std::string_view method, const Value::List& params);
     void send(const AMFLoaderRequest& request);
     Request pendingRequest(std::string_view requestID) const;
     void onConnectionEvent(const RemotingEvent& event);
@@ -77,6 +78,7 @@ private:
     Ref<RemotingConnection> _connection;
     const Value _headers = Value::record();
     std::list<PendingCall> _pending;
+    std::set<std::size_t> _usedIDs; ///< Their hashes.
     Timer _idleTimer{IDLE_DELAY};
 };
 
