@@ -14,6 +14,8 @@ class Rasteriser;
 
 namespace corvane::server {
 
+class CallObserver;
+
 double systemTime();
 void printError(const std::string& line);
 
@@ -31,6 +33,8 @@ struct ServerOptions {
     std::function<double()> clock = systemTime;
     /// Hears of the server's own failures, on the server's threads.
     std::function<void(const std::string& line)> reportError = printError;
+    /// Must outlive the server.
+    CallObserver* observer = nullptr;
     /// Makes the game's luck repeatable. Keys and salts do not depend on it.
     std::optional<std::uint32_t> diceSeed;
     /// New passwords are hashed with scrypt's N at two to this power: 13 takes 8 MiB.

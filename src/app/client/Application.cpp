@@ -51,13 +51,16 @@ Application::~Application() {
 }
 
 void Application::startLocalServer(const Setup& setup) {
-    _server = std::make_unique<server::LocalServer>(server::ServerOptions{
+    server::ServerOptions options{
         .dataDirectory = _platform.files->directories().storage,
         .rasteriser = std::make_shared<SvgRasteriser>(),
         .settings = setup.settings,
         .clock = [&clock = Clock::current()] { return clock.date() / 1000; },
         .diceSeed = setup.diceSeed,
-    });
+    };
+    if (setup.prepareServer)
+        setup.prepareServer(options);
+    _server = std::make_unique<server::LocalServer>(std::move(options));
     _platform.settings.serverAddress = _server->baseUrl();
 }
 

@@ -8,7 +8,8 @@ namespace corvane {
 
 namespace server {
 class LocalServer;
-}
+struct ServerOptions;
+} // namespace server
 
 /// One run of the client: its services, its stage, the local server if it needs one, and the game.
 ///
@@ -22,6 +23,8 @@ public:
         bool verbose = false;
         /// Gives the local server the same luck in every run.
         std::optional<std::uint32_t> diceSeed;
+        /// May change the options of the local server before it starts.
+        std::function<void(server::ServerOptions&)> prepareServer;
     };
 
     /// Throws std::runtime_error, with one line for the user, when the data directory or the world in it is unusable.

@@ -1,6 +1,7 @@
 #include "server/core/Game.h"
 
 #include "platform/data/Assets.h"
+#include "server/core/CallObserver.h"
 #include "server/core/Keys.h"
 #include "server/core/PlayerRecords.h"
 #include "server/core/WorldFile.h"
@@ -48,6 +49,13 @@ Game::Game(const ServerOptions& options, std::vector<Area> areas, std::string ba
 }
 
 remoting::Reply Game::answer(const remoting::Request& request) {
+    remoting::Reply reply = replyTo(request);
+    if (CallObserver* observer = _state->options.observer)
+        observer->onAnswer(request, reply);
+    return reply;
+}
+
+remoting::Reply Game::replyTo(const remoting::Request& request) {
     const Value requestId = header(request, "request")["id"].toText();
     const auto route = findRoute(request);
     if (!route)
@@ -105,6 +113,8 @@ Game::Outcome Game::perform(const Route& route) {
         outcome = {
             .time = call.now, .succeeded = false, .errors = Value::list({refusal.what()}), .params = refusal.params};
     }
+    if (CallObserver* observer = call.options.observer)
+        observer->afterHandler(call, outcome.succeeded);
     // A record of its own, since the handler may have returned content that everyone shares.
     outcome.params = Value::record(outcome.params.members());
     if (call._caller != 0)
@@ -126,6 +136,8 @@ void Game::signIn(Call& call, const Route& route) {
 Value Game::runHandler(Call& call, const Route& route) {
     // A refusal goes back only to here: what the passing of time brought about is not the call's doing.
     call.players.save();
+    if (CallObserver* observer = call.options.observer)
+        observer->beforeHandler(call, *route.method, route.arguments);
     call.db.run("SAVEPOINT attempt");
     return route.method->handler(call, route.arguments);
 }

@@ -36,6 +36,7 @@ private:
         Value params;
     };
 
+    remoting::Reply replyTo(const remoting::Request& request);
     std::optional<Route> findRoute(const remoting::Request& request) const;
     Outcome perform(const Route& route);
     Outcome performOrApologise(const Route& route);
