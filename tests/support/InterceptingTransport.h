@@ -17,6 +17,9 @@ public:
         std::function<void(const RecordedCall&, HttpResponse&)> change;
     };
 
+    /// Gets the server's envelope.
+    using Edit = std::function<void(const Value&)>;
+
     explicit InterceptingTransport(Ref<HttpTransport> inner) : _inner(std::move(inner)) {}
 
     /// Rules for the same method wait their turn.
@@ -25,39 +28,42 @@ public:
     void dropNext(const std::string& method) { onNext(method, {.reachesServer = false}); }
     /// More than the client's time-out makes it time out, and then hear the late reply.
     void delayNext(const std::string& method, double seconds) { onNext(method, {.delay = seconds}); }
+    void rewriteNext(const std::string& method, Edit edit) { onNext(method, rewriting(std::move(edit))); }
+    void refuseNext(const std::string& method, const std::string& error) { onNext(method, refusing(error)); }
+    void faultNext(const std::string& method, bool namesItsCall = true) { onNext(method, faulting(namesItsCall)); }
 
-    /// `edit` gets the server's envelope.
-    void rewriteNext(const std::string& method, std::function<void(const Value&)> edit) {
-        onNext(method, {.change = [edit](const RecordedCall& call, HttpResponse& response) {
-                   const Value envelope = remoting::decodeReply(response.body).body;
-                   edit(envelope);
-                   response = call.responseWith(envelope);
-               }});
+    static Rule rewriting(Edit edit) {
+        return {.change = [edit](const RecordedCall& call, HttpResponse& response) {
+            if (!response.succeeded())
+                return;
+            const Value envelope = remoting::decodeReply(response.body).body;
+            edit(envelope);
+            response = call.responseWith(envelope);
+        }};
     }
 
     /// The server does carry the call out.
-    void refuseNext(const std::string& method, const std::string& error) {
-        rewriteNext(method, [error](const Value& envelope) {
+    static Rule refusing(const std::string& error) {
+        return rewriting([error](const Value& envelope) {
             envelope.set("status", false);
             envelope.set("errors", Value::list({error}));
             envelope.set("params", Value::record());
         });
     }
 
-    void faultNext(const std::string& method, bool namesItsCall = true) {
-        onNext(method, {.reachesServer = false, .change = [=](const RecordedCall& call, HttpResponse& response) {
-                            const Value id = namesItsCall ? call.requestId() : Value();
-                            response = call.responseWith(Value::record({{"requestID", id}}), true);
-                        }});
+    static Rule faulting(bool namesItsCall) {
+        return {.reachesServer = false, .change = [=](const RecordedCall& call, HttpResponse& response) {
+                    const Value id = namesItsCall ? call.requestId() : Value();
+                    response = call.responseWith(Value::record({{"requestID", id}}), true);
+                }};
     }
 
     Ticket send(HttpRequest request, Handler onDone) override {
         const Ticket ticket = _exchanges.add({std::move(onDone)});
         Exchange& exchange = *_exchanges.find(ticket);
-        if (request.kind == HttpRequest::Kind::Call) {
+        if (request.kind == HttpRequest::Kind::Call)
             exchange.call = &calls.emplace_back(request, ticket);
-            exchange.rule = takeRule(exchange.call->method);
-        }
+        exchange.rule = takeRule(request, exchange.call);
         if (exchange.rule.reachesServer && !offline)
             exchange.inner = _inner->send(std::move(request), callback(this, &InterceptingTransport::hold, ticket));
         else
@@ -73,6 +79,8 @@ public:
     CallLog calls;
     /// While it is set every call, picture and probe fails.
     bool offline = false;
+    /// Rules on whatever has no rule waiting, pictures and probes too. Only a call's answer can be changed.
+    std::function<Rule(const HttpRequest&)> otherwise;
 
 private:
     struct Exchange {
@@ -82,10 +90,10 @@ private:
         Ticket inner = 0;
     };
 
-    Rule takeRule(const std::string& method) {
-        auto& waiting = _rules[method];
+    Rule takeRule(const HttpRequest& request, const RecordedCall* call) {
+        auto& waiting = _rules[call ? call->method : ""];
         if (waiting.empty())
-            return {};
+            return otherwise ? otherwise(request) : Rule{};
         Rule rule = std::move(waiting.front());
         waiting.pop_front();
         return rule;

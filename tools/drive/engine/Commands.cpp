@@ -26,7 +26,7 @@ constexpr int COLOR_TOLERANCE = 20;
 
 void require(bool holds, const std::string& complaint) {
     if (!holds)
-        throw std::runtime_error(complaint);
+        throw CommandError(complaint);
 }
 
 std::string inQuotes(const std::string& text) {
@@ -113,7 +113,7 @@ public:
 
     void reject() {
         if (const auto found = textContainingArgument())
-            throw std::runtime_error("the screen shows " + inQuotes(*found));
+            throw CommandError("the screen shows " + inQuotes(*found));
     }
 
     void color() {

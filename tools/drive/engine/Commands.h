@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -7,10 +8,16 @@ namespace corvane {
 
 class Driver;
 
-/// Carries out one command line and returns what it prints. Throws std::runtime_error when it fails.
+/// A command makes no sense, or cannot be carried out on the screen as it is.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Carries out one command line and returns what it prints. Throws CommandError when it fails.
 std::string carryOut(Driver& driver, std::string_view line);
 
-/// A span of time as a command gives it. Throws std::runtime_error for anything else.
+/// A span of time as a command gives it. Throws CommandError for anything else.
 double parseSeconds(const std::string& text);
 
 } // namespace corvane

@@ -32,6 +32,8 @@ Driver::Driver(Options options) : _options(std::move(options)), _secrets(create<
     if (setup.dataDirectory.empty())
         setup.dataDirectory = _temporaryDirectory.emplace().path();
     setup.diceSeed = setup.diceSeed.value_or(DICE_SEED);
+    if (_options.date)
+        _clock.setDate(*_options.date);
     launch();
 }
 
@@ -69,7 +71,7 @@ Driver::Answer Driver::run(std::string_view line) {
     try {
         if (isCommand(line))
             answer.output = carryOut(*this, line);
-    } catch (const std::exception& error) {
+    } catch (const CommandError& error) {
         answer.error = error.what();
     }
     settle();

@@ -21,6 +21,8 @@ public:
         double scale = 1;
         /// Runs before each launch, and may replace services.
         std::function<void(Platform&)> prepare;
+        /// Where the clock starts, in milliseconds since the epoch; without one, at the present date.
+        std::optional<double> date;
     };
 
     struct Answer {
@@ -36,7 +38,7 @@ public:
 
     /// False for a blank line or a comment.
     static bool isCommand(std::string_view line);
-    /// Carries out one command, lets the network settle and paints.
+    /// Carries out one command, lets the network settle and paints. What the application itself throws is not caught.
     Answer run(std::string_view line);
 
     /// Ends the application and launches it anew. The data directory, the secrets and the clock carry on.

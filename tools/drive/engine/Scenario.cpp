@@ -1,7 +1,6 @@
 #include "drive/engine/Scenario.h"
 
 #include "drive/engine/Commands.h"
-#include "drive/engine/Driver.h"
 #include "platform/data/Text.h"
 #include "platform/services/SettingsFile.h"
 
@@ -50,7 +49,7 @@ void Scenario::playLine(const std::string& line) {
     }
     if (!Driver::isCommand(line))
         return;
-    const Driver::Answer answer = _driver.run(line);
+    const Driver::Answer answer = run ? run(line) : _driver.run(line);
     if (!answer)
         throw std::runtime_error("error: " + answer.error + "\nOn the screen:\n" + _driver.run("texts").output);
     if (onOutput)

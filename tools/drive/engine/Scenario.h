@@ -1,12 +1,12 @@
 #pragma once
 
+#include "drive/engine/Driver.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace corvane {
-
-class Driver;
 
 /// Plays a script of driver commands and @ directives, up to the first that fails. See tools/drive/README.md.
 class Scenario {
@@ -20,6 +20,8 @@ public:
 
     /// Gets what commands print.
     std::function<void(const std::string&)> onOutput;
+    /// Carries out each command in the driver's place.
+    std::function<Driver::Answer(const std::string& line)> run;
 
 private:
     void playLine(const std::string& line);

@@ -55,6 +55,13 @@ Color colorOf(const TextField& field) {
     return color;
 }
 
+bool isTarget(DisplayObject& object) {
+    for (const DisplayObject* above = object.parent(); above; above = above->parent())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(above); sprite && !sprite->mouseChildren())
+            return false;
+    return object.asInteractive() && object.asInteractive()->mouseEnabled();
+}
+
 bool paintsAt(const DisplayObject& object, Point point) {
     const Point local = object.globalToLocal(point);
     return !BitmapData::capture(object, {local.x, local.y, 1, 1}).visibleBounds().isEmpty();
@@ -126,6 +133,14 @@ Screen::Matches Screen::find(const std::string& target) const {
     }
     sortForReading(matches.reachable, [](Point point) { return point; });
     return matches;
+}
+
+std::vector<Screen::Target> Screen::targets() const {
+    std::vector<Target> targets;
+    for (const Item& item : _items)
+        if (isTarget(*item.object))
+            targets.push_back({item.object, item.shown});
+    return targets;
 }
 
 std::vector<Screen::Item>::const_iterator Screen::itemOf(const DisplayObject& object) const {

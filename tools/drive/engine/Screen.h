@@ -28,6 +28,13 @@ public:
     /// The objects that have this name or show this whole text.
     Matches find(const std::string& target) const;
 
+    struct Target {
+        Ref<DisplayObject> object;
+        Rect shown;
+    };
+    /// Whatever a touch could land on if nothing covered it, in the order they are painted.
+    std::vector<Target> targets() const;
+
 private:
     struct Item {
         Ref<DisplayObject> object;
