@@ -1,8 +1,10 @@
 #include "game/shared/WrappedText.h"
 
+#include "game/shared/AbridgedText.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace corvane {
 namespace {
@@ -24,8 +26,11 @@ void fitWrappedText(TextField& field, double maxHeight, double fontSize, double 
 }
 
 void setWrappedText(TextField& field, std::string_view text) {
+    const double room = field.height();
     field.setText(text);
-    fitWrappedText(field, field.height(), field.fontSize());
+    fitWrappedText(field, room, field.fontSize());
+    if (neededHeight(field) > room)
+        setAbridgedText(field, text, std::numeric_limits<double>::infinity(), room);
 }
 
 } // namespace corvane

@@ -11,7 +11,7 @@ class TextField;
 /// text.
 void fitWrappedText(TextField& field, double maxHeight, double fontSize, double smallestSize = 14);
 
-/// Fills a field that wraps for the first time, fitted into the box and the font size that its art gave it.
+/// Fills a field that wraps for the first time: fitted into the box that its art gave it, and abridged if need be.
 void setWrappedText(TextField& field, std::string_view text);
 
 } // namespace corvane
