@@ -127,10 +127,8 @@ TEST_F(CallMonitorTest, ALateReplyTakesTheErrorBack) {
     sendWithOverlay("Mobile.loadProfile");
     wait(TIME_OUT_SECONDS);
     ASSERT_TRUE(showsError());
-    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED,
-                                     call([&] { app->showViewByName("modal_register"); }));
     answer("Mobile.loadProfile");
-    EXPECT_EQ(activeModal(), "modal_register");
+    EXPECT_EQ(activeModal(), "modal_profile");
 
     press(Key::Back);
     send("Mobile.bust");
