@@ -35,6 +35,9 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalMailForm>());
     addView(create<ViewModalMessage>());
     addView(create<ViewModalShoutboxForm>());
+    addView(create<ViewModalProfile>());
+    addView(create<ViewModalGangProfile>());
+    addView(create<ViewModalCombatResolution>());
     addView(create<ViewModalItemSend>());
     addView(create<ViewModalItemSell>());
     addView(create<ViewModalItemSellMarket>());
@@ -44,9 +47,6 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalFacebookRegister>());
     addView(create<ViewModalConfirmation>());
     addView(create<ViewModalBuyMarket>());
-    addView(create<ViewModalProfile>());
-    addView(create<ViewModalGangProfile>());
-    addView(create<ViewModalCombatResolution>());
     addView(create<ViewSurgeonCorvane>());
     addView(create<ViewBlockCorvane>());
     addView(create<ViewModalConfirmUpgrade>())->imageLoader = imageLoader;
