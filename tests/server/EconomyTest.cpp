@@ -140,6 +140,24 @@ TEST_F(EconomyTest, AUsableIsUsedUpOnlyIfItHelps) {
     EXPECT_TRUE(recordWith(freed["inventory"]["usables"], "name", "Visitor's Cake").isUndefined());
 }
 
+TEST_F(EconomyTest, NerveAndTurnsCannotBeBoughtBackWithoutEnd) {
+    const auto works = [&](std::string_view item) {
+        grant(vito, item);
+        edit(vito.id, [](Player& p) { p.brave.value = p.turns.value = 0; });
+        return !refuses(vito, "useItem", {idOf(item)});
+    };
+    EXPECT_TRUE(refuses(vito, "useItem", {idOf("Hip Flask")})) << "at full nerve, which must not start the wait";
+    EXPECT_TRUE(works("Hip Flask"));
+    EXPECT_FALSE(works("Whiskey"));
+    EXPECT_TRUE(works("Street Map"));
+    EXPECT_FALSE(works("Street Map"));
+    EXPECT_FALSE(works("Friendly Judge"));
+    edit(vito.id, [&](Player& p) { p.jail = {now + HOUR, "Loitering"}; });
+    EXPECT_TRUE(works("Friendly Judge"));
+    wait(10 * MINUTE);
+    EXPECT_TRUE(works("Hip Flask"));
+}
+
 TEST_F(EconomyTest, BuffsAddUpInTimeGiveWayToStrongerOnesAndEnd) {
     const auto luck = [&] {
         return inWorld<double>(vito.id, [](World& world, Player& p) { return buffFactor(world, p, "luck"); });
@@ -242,6 +260,17 @@ TEST_F(EconomyTest, ATenantLivesInARentedHomeUntilTheLeaseRunsOut) {
     EXPECT_EQ(properties(rosa), Value::list());
     EXPECT_EQ(player(rosa.id).will.max, 100);
     EXPECT_EQ(count(vito, "Dockside Shack"), 2);
+}
+
+TEST_F(EconomyTest, AnOfferOfAnUnusualTermSaysSo) {
+    const Value week = offerShack(500, 7);
+    const Value night = offerShack(400, 1);
+    const Value groups = ask(rosa, "getRentalProperties")["rentals"];
+    const auto offerIn = [&](std::string_view title) {
+        return recordWith(recordWith(groups, "name", title)["listings"], "userid", vito.id)["id"];
+    };
+    EXPECT_EQ(offerIn("Dockside Shack"), week);
+    EXPECT_EQ(offerIn("Dockside Shack, 1 day"), night);
 }
 
 TEST_F(EconomyTest, CancellingALeasePaysTheTenantBackForTheTimeLeft) {

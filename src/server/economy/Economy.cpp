@@ -36,7 +36,7 @@ void extendUser(World& world, const Player& player, const Value& user) {
 Area economyArea() {
     return {
         .name = "economy",
-        .schema = {ECONOMY_SCHEMA},
+        .schema = {ECONOMY_SCHEMA, DOSES_SCHEMA},
         .methods = joined({bankMethods(), inventoryMethods(), marketMethods(), realtorMethods(), storeMethods()}),
         .seed = outfitResidents,
         .welcome = welcome,

@@ -39,8 +39,12 @@ void Lease::endExpired(World& world) {
     }
 }
 
+std::string Lease::daysText(Int days) {
+    return withCommas(days) + (days == 1 ? " day" : " days");
+}
+
 std::string Lease::termsText(Int rent, Int days) {
-    return withCommas(days) + (days == 1 ? " day for " : " days for ") + moneyText(rent);
+    return daysText(days) + " for " + moneyText(rent);
 }
 
 void Lease::sign(World& world, Player& newTenant) const {

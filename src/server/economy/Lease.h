@@ -9,6 +9,9 @@ struct Player;
 /// A property that is offered for rent or has a tenant, as a row of `leases` had it. Its owner gets it back when the
 /// lease ends.
 struct Lease {
+    /// The term that the rent form proposes, and that residents let for.
+    static constexpr Int USUAL_DAYS = 7;
+
     Id id;
     Id owner;
     const Item& property;
@@ -25,6 +28,8 @@ struct Lease {
     /// Ends everyone's leases whose time is up.
     static void endExpired(World& world);
 
+    /// As in "7 days".
+    static std::string daysText(Int days);
     /// As in "7 days for $500".
     static std::string termsText(Int rent, Int days);
 

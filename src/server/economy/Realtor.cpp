@@ -10,20 +10,27 @@ namespace {
 
 constexpr Int LONGEST_LEASE_DAYS = 365;
 
-Value offerRecords(World& world, Id property) {
+Value offerRecords(World& world, Id property, Int days) {
     return world.db.rows(R"(SELECT leases.id, 1 AS quantity, rent, name, owner AS userid
                             FROM leases JOIN players ON players.id = owner
-                            WHERE item = ? AND tenant IS NULL ORDER BY rent, leases.id)",
-                         property);
+                            WHERE item = ? AND days = ? AND tenant IS NULL ORDER BY rent, leases.id)",
+                         property, days);
+}
+
+/// An offer's tile shows no term, so any but the usual one stands in the title of a group of its own.
+Value offerGroup(World& world, const Item& property, Int days) {
+    Value group = itemRecord(world, property);
+    if (days != Lease::USUAL_DAYS)
+        group.set("name", property.name + ", " + Lease::daysText(days));
+    group.set("listings", offerRecords(world, property.id, days));
+    return group;
 }
 
 Value getRentalProperties(Call& call) {
     const Value groups = Value::list();
-    for (const Id property : call.db.integers("SELECT DISTINCT item FROM leases WHERE tenant IS NULL ORDER BY item")) {
-        const Value group = itemRecord(call, itemById(property));
-        group.set("listings", offerRecords(call, property));
-        groups.push(group);
-    }
+    const Value terms = call.db.rows("SELECT DISTINCT item, days FROM leases WHERE tenant IS NULL ORDER BY item, days");
+    for (const Value& term : terms.items())
+        groups.push(offerGroup(call, itemById(term["item"].toInt64()), term["days"].toInt64()));
     return Value::record({{"rentals", groups}});
 }
 

@@ -21,7 +21,6 @@ constexpr Int LOWEST_ASK = 85;
 constexpr Int HIGHEST_ASK = 125;
 
 constexpr Int DAYS_OF_RENT_TO_BUY = 100;
-constexpr Int RESIDENTS_LEASE_DAYS = 7;
 constexpr Int LONGEST_STAY_DAYS = 30;
 
 // What a resident spends, times the cube of their level.
@@ -100,8 +99,8 @@ public:
             "SELECT count(*) FROM leases JOIN players ON players.id = owner WHERE resident AND tenant IS NULL");
         for (; count < content("economy")["resident_offers"].toInt64(); ++count) {
             const Item& property = itemById(anyOf(properties));
-            const Int rent = askingPrice(fairRent(property, RESIDENTS_LEASE_DAYS));
-            Lease::offer(_world, anyResident(), property, rent, RESIDENTS_LEASE_DAYS);
+            const Int rent = askingPrice(fairRent(property, Lease::USUAL_DAYS));
+            Lease::offer(_world, anyResident(), property, rent, Lease::USUAL_DAYS);
         }
     }
 

@@ -59,4 +59,14 @@ inline constexpr char ECONOMY_SCHEMA[] = R"(
     INSERT INTO market_round VALUES (0);
 )";
 
+/// Until when no usable restores that gauge of the player again.
+inline constexpr char DOSES_SCHEMA[] = R"(
+CREATE TABLE doses (
+    player INTEGER NOT NULL REFERENCES players,
+    gauge TEXT NOT NULL,
+    until INTEGER NOT NULL,
+    PRIMARY KEY (player, gauge)
+) WITHOUT ROWID;
+)";
+
 } // namespace corvane::server

@@ -1,5 +1,6 @@
 #include "server/economy/Usables.h"
 
+#include "server/core/TimeText.h"
 #include "server/core/World.h"
 #include "server/economy/Buffs.h"
 #include "server/economy/Goods.h"
@@ -8,6 +9,9 @@
 
 namespace corvane::server {
 namespace {
+
+/// Nerve and turns soon earn more than it costs to buy them back, so each can be bought back only this often.
+constexpr Time DOSE_PERIOD = 10 * MINUTE;
 
 /// What an item has done, as in "+10 energy".
 using Gains = std::vector<std::string>;
@@ -23,6 +27,17 @@ void restoreGauges(Player& player, const Value& percentages, Gains& gains) {
             gains.push_back('+' + withCommas(points) + ' ' + gauge.name);
 }
 
+void takeDoses(World& world, const Player& player, const Value& percentages) {
+    for (const std::string_view gauge : {"brave", "turns"}) {
+        if (!percentages.has(gauge))
+            continue;
+        const Time until = world.db.integer("SELECT until FROM doses WHERE player = ? AND gauge = ?", player.id, gauge);
+        if (until > world.now)
+            throw Refusal("Easy does it. That will work again in " + spanText(until - world.now) + ".");
+        world.db.run("REPLACE INTO doses VALUES (?, ?, ?)", player.id, gauge, world.now + DOSE_PERIOD);
+    }
+}
+
 void release(Player& player, const std::string& place, Gains& gains) {
     Stay& stay = place == "jail" ? player.jail : player.hospital;
     if (std::exchange(stay, {}))
@@ -33,6 +48,9 @@ Gains applyEffects(World& world, Player& player, const Item& item) {
     Gains gains;
     if (item.entry.has("frees"))
         release(player, item.entry["frees"].toText(), gains);
+    // Whoever buys their way out is not kept waiting.
+    if (gains.empty())
+        takeDoses(world, player, item.entry["restores"]);
     restoreGauges(player, item.entry["restores"], gains);
     if (item.entry.has("buff")) {
         startBuff(world, player, item);

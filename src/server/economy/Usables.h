@@ -6,7 +6,8 @@ namespace corvane::server {
 
 struct Player;
 
-/// Uses up one of the player's usables and tells what came of it. Refuses if it would do nothing for them.
+/// Uses up one of the player's usables and tells what came of it. Refuses if it would do nothing for them,
+/// or if they have had something for their nerve or their turns too lately.
 std::string consume(World& world, Player& player, const Item& item);
 
 } // namespace corvane::server
