@@ -23,6 +23,9 @@ Value getCourses(Call& call) {
     for (const Value& course : courses.items()) {
         const bool isUnderWay = course["id"] == current["course"];
         course.set("time_complete", isUnderWay ? spanText(current["ends"].toInt64() - call.now) : "");
+        // A row has no other place for the level.
+        if (call.me().level < course["level"].toInt64())
+            course.set("description", "From level " + course["level"].toText() + ". " + course["description"].toText());
         course.set("completed", hasCompleted(call, course) ? 1 : 0);
     }
     return Value::record({{"courses", courses}});

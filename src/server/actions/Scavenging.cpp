@@ -15,8 +15,10 @@ constexpr Time STAY = 2 * MINUTE;
 /// Cash and experience grow by their base for every so many levels.
 constexpr Int LEVELS_PER_STEP = 3;
 
-Value drawEncounter(Dice& dice) {
-    const Value::List encounters = content("scavenging").items();
+/// Never the same story twice in a row.
+Value drawEncounter(Dice& dice, const Value& previous) {
+    Value::List encounters = content("scavenging").items();
+    std::erase_if(encounters, [&](const Value& encounter) { return encounter["msg"] == previous["msg"]; });
     Int total = 0;
     for (const Value& encounter : encounters)
         total += encounter["weight"].toInt64();
@@ -73,9 +75,8 @@ std::string sufferLosses(Call& call, const Value& encounter, const Value& result
     return damage > 0 && me.health.value == 0 ? sendToHospital(call, me, STAY, "Tried one alley too many") : "";
 }
 
-Value scavengeOnce(Call& call) {
+Value scavengeOnce(Call& call, const Value& encounter) {
     call.me().turns.spend(1);
-    const Value encounter = drawEncounter(call.dice);
     Value result = Value::record({{"type", encounter["type"]}});
     std::string story = encounter["msg"].toText();
     story += collectGains(call, encounter, result);
@@ -90,8 +91,10 @@ Value explore(Call& call, Int count) {
     require(count > 0, "You can't scavenge 0 times.");
     require(count <= call.me().turns.value, "You don't have enough turns.");
     const Value results = Value::list();
-    for (; count > 0 && call.me().isFree(); --count)
-        results.push(scavengeOnce(call));
+    for (Value encounter; count > 0 && call.me().isFree(); --count) {
+        encounter = drawEncounter(call.dice, encounter);
+        results.push(scavengeOnce(call, encounter));
+    }
     return Value::record({{"results", Value::record({{"results", results}})}});
 }
 

@@ -29,6 +29,14 @@ Value shelves(const World& world, Currency currency) {
     return categories;
 }
 
+/// Nothing in the inventory says that its pictures can be tapped.
+std::string_view howToUse(const Item& item) {
+    if (item.type == ItemType::Usable)
+        return "Tap it in your inventory to use it.";
+    return item.type == ItemType::Property ? "Tap it in your inventory to move in."
+                                           : "Tap it in your inventory to equip it.";
+}
+
 Value buy(Call& call, Currency currency, const Item& item) {
     const Int price = priceIn(currency, item);
     require(price > 0, "That isn't sold here.");
@@ -36,7 +44,8 @@ Value buy(Call& call, Currency currency, const Item& item) {
     giveGoods(call, call.me(), item);
     // A usable keeps its remark for when it is used.
     const std::string remark = item.type == ItemType::Usable ? "" : " " + item.quip;
-    return message("You bought the " + item.name + " for " + moneyText(price, currency) + "." + remark);
+    return message("You bought the " + item.name + " for " + moneyText(price, currency) + "." + remark + "\n\n" +
+                   std::string(howToUse(item)));
 }
 
 Value getStoreItems(Call& call) {
