@@ -66,9 +66,15 @@ void ItemGridPanel::showEmptyList(std::string_view text) {
     updatePanelHeight(noListings->bounds().bottom());
 }
 
+void ItemGridPanel::removeItem(ItemTile& tile) {
+    tile.removeEventListeners(this);
+    tile.removeFromParent();
+    std::erase_if(items, [&](const auto& item) { return item.get() == &tile; });
+}
+
 void ItemGridPanel::removeItems() {
     for (const auto& tile : std::exchange(items, {}))
-        tile->removeEventListeners(this);
+        removeItem(*tile);
     itemHolder->removeAllChildren();
     lastX = LEFT_MARGIN;
     lastY = _topMargin;

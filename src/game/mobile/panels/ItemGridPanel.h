@@ -29,6 +29,8 @@ protected:
     void endLayout(double bottomMargin, bool resetPosition);
     /// Shows the notice in place of a list.
     void showEmptyList(std::string_view text);
+    /// The other tiles stay where they are.
+    void removeItem(ItemTile& tile);
     void removeItems();
 
     /// The tile that raised the event.

@@ -78,7 +78,7 @@ void SnackBar::removeRowsNotIn(const Value::List& items) {
 
 void SnackBar::onRowsChanged() {
     _noSnacks->setVisible(_snackBarItemsById.empty());
-    _snackBarPageIndicator->setVisible(_snackBarSwipePane->pages() > 1);
+    _snackBarPageIndicator->setVisible(!_snackBarItemsById.empty());
 }
 
 void SnackBar::onPurchased(const Event& event) {
