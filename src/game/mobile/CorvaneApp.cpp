@@ -2,7 +2,7 @@
 
 #include "framework/common/utils/ImageLoader.h"
 #include "framework/utils/AMFLoader.h"
-#include "game/block/ViewModalConfirmUpgrade.h"
+#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"

@@ -1,7 +1,7 @@
 // The one file that knows every view.
 
-#include "game/block/ViewBlockCorvane.h"
-#include "game/block/ViewModalConfirmUpgrade.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
+#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"

@@ -1,6 +1,6 @@
 #include "game/mobile/panels/CVPanelPlaces.h"
 
-#include "game/block/CVSubPanelBlock.h"
+#include "game/mobile/panels/CVSubPanelBlock.h"
 #include "game/mobile/panels/CVSubPanelCities.h"
 #include "game/mobile/panels/CVSubPanelHospital.h"
 #include "game/mobile/panels/CVSubPanelJail.h"

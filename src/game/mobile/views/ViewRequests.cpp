@@ -1,7 +1,7 @@
 #include "game/mobile/views/ViewRequests.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/block/ViewBlockCorvane.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"

@@ -1,4 +1,4 @@
-#include "game/block/ViewModalConfirmUpgrade.h"
+#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 
 #include "game/mobile/TabButton.h"
 

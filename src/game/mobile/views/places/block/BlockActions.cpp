@@ -1,7 +1,7 @@
-#include "game/block/BlockActions.h"
+#include "game/mobile/views/places/block/BlockActions.h"
 
 #include "framework/utils/Utils.h"
-#include "game/block/BlockService.h"
+#include "game/mobile/views/places/block/BlockService.h"
 #include "game/block/events/BlockSearchEvent.h"
 #include "game/block/events/BuildingEvent.h"
 #include "game/block/windows/BlockDetailWindow.h"

@@ -1,8 +1,8 @@
-#include "game/block/CVSubPanelBlock.h"
+#include "game/mobile/panels/CVSubPanelBlock.h"
 
 #include "framework/mobile/core/MobileApplicationDevice.h"
 #include "framework/utils/AMFLoaderEvent.h"
-#include "game/block/BlockService.h"
+#include "game/mobile/views/places/block/BlockService.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
 #include "game/shared/WrappedText.h"

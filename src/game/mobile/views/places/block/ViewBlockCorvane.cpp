@@ -1,9 +1,9 @@
-#include "game/block/ViewBlockCorvane.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/block/BlockActions.h"
-#include "game/block/BlockService.h"
-#include "game/block/CVSubPanelBlock.h"
+#include "game/mobile/views/places/block/BlockActions.h"
+#include "game/mobile/views/places/block/BlockService.h"
+#include "game/mobile/panels/CVSubPanelBlock.h"
 #include "game/block/data/CorvaneBlockSystem.h"
 #include "game/block/events/BuildingEvent.h"
 #include "game/block/map/BlockCollectToolTip.h"

@@ -1,4 +1,4 @@
-#include "game/block/BlockService.h"
+#include "game/mobile/views/places/block/BlockService.h"
 
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
