@@ -6,6 +6,7 @@
 namespace corvane {
 namespace {
 
+constexpr Point EMPTY_FRAME_POSITION{12, 9};
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 45;
 constexpr double BUTTON_MARGIN = 12;
@@ -27,7 +28,9 @@ void MailDisplayObject::init(std::string_view /*sessionID*/, const Value& record
     setHeading(playerName, age());
     txtMessage->setText(message);
     addBackground(index);
-    if (!gangMail)
+    if (gangMail)
+        addChild(createWithSymbol("MailPortraitBG"))->setPosition(EMPTY_FRAME_POSITION);
+    else
         createAvatar(record["sender"]);
 }
 

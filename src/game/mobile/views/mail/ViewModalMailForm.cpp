@@ -71,9 +71,11 @@ void ViewModalMailForm::onReply(const AMFLoaderEvent& reply) {
     if (reply.methodCalled != "sendMail")
         return;
     if (reply.success)
-        showOutcome(reply);
-    else
-        corvaneApp->showMessageOrFlash(reply.errors.empty() ? NOT_SENT : reply.errorString);
+        return showOutcome(reply);
+    // Over the profile a white flash is good news, and the mail would look sent.
+    corvaneApp->showMessageOrFlash(reply.errors.empty() ? NOT_SENT : reply.errorString,
+                                   corvaneApp->activeModal() ? CorvaneErrorEvent::MESSAGE_COLOR_ERROR
+                                                             : CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE);
 }
 
 } // namespace corvane
