@@ -135,7 +135,7 @@ void ViewBlockBuild::clear() {
 
 void ViewBlockBuild::onShowPlanDetail(const PlanEvent& event) {
     _detailWindow->showPlan(event.building);
-    _map->setBuildingToConstruct(&event.building);
+    _map->setBuildingToConstruct(event.building);
     closeSearch();
 }
 
@@ -146,7 +146,7 @@ void ViewBlockBuild::onTooltipOpen(const BuildingEvent& event) {
 }
 
 void ViewBlockBuild::onHideDetail() {
-    _map->setBuildingToConstruct(nullptr);
+    _map->setBuildingToConstruct(std::nullopt);
     _map->setBuildingTargeted(nullptr);
     updateControls();
 }
@@ -183,8 +183,11 @@ void ViewBlockBuild::showHelp() {
     addChild(_helpMenu, "helpMenu");
 }
 
+bool ViewBlockBuild::isVisiting() const {
+    return _map->isVisiting();
+}
+
 void ViewBlockBuild::setIsVisiting(bool visiting) {
-    _isVisiting = visiting;
     _map->setIsVisiting(visiting);
     updateControls();
 }
@@ -195,10 +198,10 @@ void ViewBlockBuild::showOwnerPortrait(const std::string& url) {
 
 void ViewBlockBuild::updateControls() {
     const bool showsPlans = _plansWereActive && !_detailWindow->active();
-    _plansPanel->setVisible(showsPlans && !_isVisiting);
-    _btnPlans->setVisible(!_detailWindow->active() && !_isVisiting);
-    _btnSearch->setVisible(!_isVisiting);
-    _ownerPortrait->setVisible(_isVisiting);
+    _plansPanel->setVisible(showsPlans && !isVisiting());
+    _btnPlans->setVisible(!_detailWindow->active() && !isVisiting());
+    _btnSearch->setVisible(!isVisiting());
+    _ownerPortrait->setVisible(isVisiting());
     _resourceBar->setVisible(!isSearching());
 
     if (const auto& plan = _detailWindow->planDetail()) {

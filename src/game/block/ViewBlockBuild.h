@@ -34,7 +34,7 @@ protected:
     /// Back to how it was made, apart from the zoom and the help's page.
     void clear();
 
-    bool isVisiting() const { return _isVisiting; }
+    bool isVisiting() const;
     void setIsVisiting(bool visiting);
     void showOwnerPortrait(const std::string& url);
 
@@ -78,7 +78,6 @@ private:
     Ref<TapButton> _btnSearch;
     /// The player's own choice. A detail or a visit hides the plans without changing it.
     bool _plansWereActive = true;
-    bool _isVisiting = false;
 };
 
 } // namespace corvane

@@ -2,7 +2,6 @@
 
 #include "framework/common/utils/ImageLoader.h"
 #include "framework/utils/AMFLoader.h"
-#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"
@@ -11,6 +10,7 @@
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"
 #include "game/mobile/views/login/ViewLoginCorvane.h"
+#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/shared/WebAddress.h"
 #include "platform/data/Remoting.h"
 #include "platform/data/Text.h"

@@ -1,7 +1,5 @@
 // The one file that knows every view.
 
-#include "game/mobile/views/places/block/ViewBlockCorvane.h"
-#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"
@@ -17,6 +15,8 @@
 #include "game/mobile/views/me/ViewModalItemSellMarket.h"
 #include "game/mobile/views/me/ViewModalItemSellVendor.h"
 #include "game/mobile/views/me/ViewModalItemSend.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
+#include "game/mobile/views/places/block/ViewModalConfirmUpgrade.h"
 #include "game/mobile/views/places/surgeon/ViewSurgeonCorvane.h"
 #include "game/mobile/views/profile/ViewModalCombatResolution.h"
 #include "game/mobile/views/profile/ViewModalGangProfile.h"

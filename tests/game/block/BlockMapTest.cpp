@@ -175,7 +175,7 @@ TEST_F(BlockMapTest, TheFootprintShowsWhatIsFreeAndIsSentAllTheSame) {
     show(building(1, {1, 2}));
     const PlanData plan(Value::record({{"id", 7}, {"width", 2}, {"height", 1}}));
     window->showPlan(plan);
-    map->setBuildingToConstruct(&plan);
+    map->setBuildingToConstruct(plan);
     const auto colours = [&] {
         std::string found;
         for (const auto& cell : map->child("hoverIndicator")->children())
@@ -198,7 +198,7 @@ TEST_F(BlockMapTest, TheFootprintShowsWhatIsFreeAndIsSentAllTheSame) {
     window->planDetail()->dispatchEvent(DetailPlan::EVENT_BEGIN_BUILD);
     EXPECT_EQ(sent, (std::vector<double>{7, 1, 1, 1}));
 
-    map->setBuildingToConstruct(nullptr);
+    map->setBuildingToConstruct(std::nullopt);
     drag(centreOf({1, 2}), {50, 0});
     EXPECT_EQ(map->x(), 286);
 }

@@ -89,6 +89,21 @@ TEST_F(BlockViewTest, AHiddenViewIsSilentAndForgetsTheLastPlayer) {
     EXPECT_EQ(callsOf("refresh"), 0);
 }
 
+TEST_F(BlockViewTest, ACountdownLeftFromTheLastSessionDoesNotEndTheNext) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD\ntap btnCloseBlock\ntap avatar\ntap SIGN OUT"));
+    ASSERT_TRUE(play("@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
+    network().dropNext("BlockService.init");
+    EXPECT_TRUE(play("tap GO TO BLOCK\nkey back\nwait 60\nreject expired"));
+    EXPECT_EQ(callsOf("refresh"), 0);
+}
+
+TEST_F(BlockViewTest, TheSearchButtonSendsAnEmptyNameButNotThePlaceholder) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntap 400 300\nexpect Search by name...\ntap btnSearchGo"));
+    EXPECT_EQ(callsOf("view"), 0);
+    ASSERT_TRUE(play("tap txtSearch\ntap btnSearchGo"));
+    EXPECT_EQ(callsOf("view"), 1);
+}
+
 TEST_F(BlockViewTest, PanningAFullBlockOnlyMovesBitmaps) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter"));
     // The first time over, what comes into sight has to be drawn.

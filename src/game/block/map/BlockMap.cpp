@@ -96,8 +96,8 @@ void BlockMap::setBuildingTargeted(const Ref<BuildingDisplay>& building) {
     _buildingsClip->highlight(building);
 }
 
-void BlockMap::setBuildingToConstruct(const PlanData* plan) {
-    _showBuild = plan != nullptr;
+void BlockMap::setBuildingToConstruct(const std::optional<PlanData>& plan) {
+    _buildingToConstruct = plan;
     updateLayers();
     if (!plan)
         return _hoverIndicator->removeAllTiles();
@@ -112,10 +112,10 @@ void BlockMap::setIsVisiting(bool visiting) {
 }
 
 void BlockMap::updateLayers() {
-    _tilesClip->setShowBuild(_showBuild);
+    _tilesClip->setShowBuild(isPlacing());
     _expandTilesClip->setVisible(!_isVisiting);
-    _buildingsClip->setVisible(!_showBuild);
-    _tooltipsClip->setVisible(!_showBuild && !_isVisiting);
+    _buildingsClip->setVisible(!isPlacing());
+    _tooltipsClip->setVisible(!isPlacing() && !_isVisiting);
 }
 
 void BlockMap::setSuspend(bool suspend) {
@@ -134,13 +134,13 @@ Cell BlockMap::cellUnderPointer() const {
 }
 
 bool BlockMap::canPan() const {
-    return !_showBuild || !_hoverIndicator->footprint().contains(cellUnderPointer());
+    return !isPlacing() || !_hoverIndicator->footprint().contains(cellUnderPointer());
 }
 
 void BlockMap::onTap(const EventDispatcher& target) {
     if (&target != _tilesClip.get())
         return;
-    if (_showBuild)
+    if (isPlacing())
         _hoverIndicator->updateTargetCoord(cellUnderPointer(), _hoverIndicator->flipped());
     else if (const auto building = _tilesClip->occupantOf(cellUnderPointer()); building && !_isVisiting)
         toggleDetail(building);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/block/data/PlanData.h"
 #include "game/block/map/BlockGeometry.h"
 #include "game/block/map/MapViewport.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -15,7 +18,6 @@ class HoverIndicator;
 class ImageLoader;
 class TileLayer;
 class Value;
-struct PlanData;
 
 /// The isometric map of a block. It stacks the layers and turns taps on them into requests: the BuildingEvents that
 /// open or close a detail, hurry, collect, expand or report a finished countdown, and PlanEvent::EVENT_BUILD.
@@ -39,11 +41,12 @@ public:
     Ref<BuildingDisplay> buildingTargeted() const { return _buildingTargeted.lock(); }
     void setBuildingTargeted(const Ref<BuildingDisplay>& building);
 
-    bool isPlacing() const { return _showBuild; }
+    const std::optional<PlanData>& buildingToConstruct() const { return _buildingToConstruct; }
     /// Starts placing that plan, which the detail window must be showing. None ends it.
-    void setBuildingToConstruct(const PlanData* plan);
+    void setBuildingToConstruct(const std::optional<PlanData>& plan);
 
     /// Somebody else's block has no badges, details or expansions.
+    bool isVisiting() const { return _isVisiting; }
     void setIsVisiting(bool visiting);
     void setSuspend(bool suspend) override;
 
@@ -58,6 +61,7 @@ protected:
     void onTap(const EventDispatcher& target) override;
 
 private:
+    bool isPlacing() const { return _buildingToConstruct.has_value(); }
     void listen();
     void updateLayers();
     void updateCaching();
@@ -79,7 +83,7 @@ private:
     Ref<BadgeLayer> _tooltipsClip;
     Ref<HoverIndicator> _hoverIndicator;
     Weak<BuildingDisplay> _buildingTargeted;
-    bool _showBuild = false;
+    std::optional<PlanData> _buildingToConstruct;
     bool _isVisiting = false;
 };
 

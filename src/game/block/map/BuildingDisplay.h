@@ -29,6 +29,7 @@ public:
     void setBuildingData(const BuildingData& record);
     const BuildingData& buildingData() const { return _buildingData; }
     int id() const;
+    Footprint footprint() const { return Footprint::of(_buildingData); }
 
     /// The depth of the first cell and its place from left to right: the order of drawing.
     std::pair<double, double> comparison() const;
@@ -49,7 +50,6 @@ protected:
 private:
     static constexpr double SPINNER_TICK = 35;
 
-    Footprint footprint() const { return Footprint::of(_buildingData); }
     void updateCollectTooltip();
     void startConstruction();
     void endConstruction();

@@ -39,4 +39,8 @@ void CostDisplay::setData(const Cost& cost) {
     child<RemoteImage>("icon")->load(_imageLoader, iconOf(cost.name));
 }
 
+void CostDisplay::kill() {
+    child<RemoteImage>("icon")->clear();
+}
+
 } // namespace corvane

@@ -13,6 +13,8 @@ public:
     explicit CostDisplay(Ref<ImageLoader> imageLoader) : _imageLoader(std::move(imageLoader)) {}
 
     void setData(const Cost& cost);
+    /// Drops the icon, and waits for none.
+    void kill();
 
 protected:
     void construct() override;

@@ -4,6 +4,8 @@
 #include "framework/utils/ManipulateTextField.h"
 #include "framework/utils/Utils.h"
 #include "game/block/data/CorvaneBlockSystem.h"
+#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -11,6 +13,8 @@ namespace {
 
 constexpr double TEXT_WIDTH = 90;
 constexpr double NAME_SIZE = 18;
+/// Between the picture and the next tile.
+constexpr double NAME_ROOM = 63;
 constexpr double QUANTITY_SIZE = 24;
 
 } // namespace
@@ -23,8 +27,8 @@ void TileResource::construct() {
 
 void TileResource::setData(const Ref<ImageLoader>& imageLoader, const Value& record) {
     const auto txtName = child<TextField>("txtName");
-    txtName->setText(record["name"].toText());
-    ManipulateTextField::resizeMaxText(txtName, TEXT_WIDTH, NAME_SIZE);
+    setFittedText(txtName, record["name"].toText(), TEXT_WIDTH, NAME_SIZE);
+    setAbridgedText(*txtName, record["name"].toText(), NAME_ROOM);
     setQuantity(record["amount"].toNumber());
     child<RemoteImage>("picture")->load(imageLoader, CorvaneBlockSystem::resourcePrefix() + record["image"].toText());
 }

@@ -75,7 +75,8 @@ void BlockSearchBox::onFocusIn() {
 }
 
 void BlockSearchBox::onFocusOut() {
-    if (_txtSearch->length() == 0)
+    // A press on the search button takes the focus before it searches, and that is not leaving the field.
+    if (_txtSearch->length() == 0 && !child("btnSearchGo")->bounds().contains(pointerPosition()))
         showPlaceholder(LEFT_EMPTY_ALPHA);
 }
 

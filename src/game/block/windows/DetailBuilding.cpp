@@ -70,7 +70,7 @@ void DetailBuilding::setBuilding(Ref<BuildingDisplay> building) {
     _data = _building->buildingData();
     _txtName->setText(_data.name);
     _txtLevel->setText("Level " + numberToText(_data.level));
-    child<RemoteImage>("picture")->load(_imageLoader, _data.imageURL());
+    loadImage(_data.imageURL());
     const double timeLeft = _data.timeLeft();
     if (timeLeft > 0)
         showWorks(timeLeft);
@@ -78,6 +78,10 @@ void DetailBuilding::setBuilding(Ref<BuildingDisplay> building) {
         showOutput();
     updateButtons(timeLeft > 0);
     fitTexts();
+}
+
+void DetailBuilding::loadImage(const std::string& url) {
+    child<RemoteImage>("picture")->load(_imageLoader, url);
 }
 
 void DetailBuilding::showWorks(double timeLeft) {

@@ -21,6 +21,7 @@ public:
     /// Shows the record that the display holds now. None leaves everything as it is.
     void setBuilding(Ref<BuildingDisplay> building);
     const BuildingData& data() const { return _data; }
+    void loadImage(const std::string& url);
 
 protected:
     void construct() override;

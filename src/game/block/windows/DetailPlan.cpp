@@ -41,10 +41,14 @@ void DetailPlan::construct() {
     _flipCheck = child<TapButton>("flipCheck");
     _flipCheck->init(callback(this, &DetailPlan::toggleFlip));
     child<TapButton>("btnBeginBuild")->init(callback(this, &DetailPlan::beginBuild));
-    child("mirror")->child<RemoteImage>("picture")->load(_imageLoader, _data.imageURL());
+    loadImage(_data.imageURL());
     writeTexts();
     layOutCosts();
     setFlipped(false);
+}
+
+void DetailPlan::loadImage(const std::string& url) {
+    child("mirror")->child<RemoteImage>("picture")->load(_imageLoader, url);
 }
 
 void DetailPlan::writeTexts() {

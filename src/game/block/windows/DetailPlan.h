@@ -21,6 +21,7 @@ public:
     const PlanData& data() const { return _data; }
     bool flipped() const { return _flipped; }
     void setFlipped(bool flipped);
+    void loadImage(const std::string& url);
     /// The column of costs grows upward, and its label with it.
     double costLabelY() const { return _txtCostToBuild->y(); }
 

@@ -2,9 +2,9 @@
 
 #include "framework/mobile/core/MobileApplicationDevice.h"
 #include "framework/utils/AMFLoaderEvent.h"
-#include "game/mobile/views/places/block/BlockService.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
+#include "game/mobile/views/places/block/BlockService.h"
 #include "game/shared/WrappedText.h"
 #include "platform/data/Text.h"
 #include "platform/display/TextField.h"

@@ -1,7 +1,6 @@
 #include "game/mobile/views/ViewRequests.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/mobile/views/places/block/ViewBlockCorvane.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
@@ -16,6 +15,7 @@
 #include "game/mobile/views/me/ViewModalItemSell.h"
 #include "game/mobile/views/me/ViewModalItemSellMarket.h"
 #include "game/mobile/views/me/ViewModalItemSend.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
 #include "game/mobile/views/places/surgeon/ViewSurgeonCorvane.h"
 #include "game/mobile/views/profile/ViewModalGangProfile.h"
 #include "game/mobile/views/profile/ViewModalProfile.h"

@@ -1,11 +1,11 @@
 #include "game/mobile/views/places/block/BlockActions.h"
 
 #include "framework/utils/Utils.h"
-#include "game/mobile/views/places/block/BlockService.h"
 #include "game/block/events/BlockSearchEvent.h"
 #include "game/block/events/BuildingEvent.h"
 #include "game/block/windows/BlockDetailWindow.h"
 #include "game/mobile/CorvaneApp.h"
+#include "game/mobile/views/places/block/BlockService.h"
 #include "platform/data/Number.h"
 
 namespace corvane {

@@ -33,8 +33,13 @@ void BlockService::callWithLoading(std::string_view message, std::string_view me
 }
 
 // Without a key the server would take a refresh for an expired session.
+void BlockService::refresh() {
+    if (blockKey.truthy())
+        call(REFRESH);
+}
+
 void BlockService::restartAutoRefresh() {
-    if (_open && blockKey.truthy())
+    if (_open)
         _autoRefreshTimer.start(callback(this, &BlockService::refresh));
 }
 

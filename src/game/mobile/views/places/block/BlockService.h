@@ -37,6 +37,8 @@ public:
     void call(std::string_view method, Value::List arguments = {});
     void callWithLoading(std::string_view message, std::string_view method, Value::List arguments = {});
 
+    /// The refresh that no tap asked for.
+    void refresh();
     /// Counts the time to the next refresh from now.
     void restartAutoRefresh();
     void stopAutoRefresh() { _autoRefreshTimer.stop(); }
@@ -45,8 +47,6 @@ public:
 
 private:
     static constexpr double AUTO_REFRESH_DELAY = 30'000;
-
-    void refresh() { call(REFRESH); }
 
     CorvaneApp& _app;
     Timer _autoRefreshTimer{AUTO_REFRESH_DELAY, 1};

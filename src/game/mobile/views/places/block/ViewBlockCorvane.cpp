@@ -1,9 +1,6 @@
 #include "game/mobile/views/places/block/ViewBlockCorvane.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/mobile/views/places/block/BlockActions.h"
-#include "game/mobile/views/places/block/BlockService.h"
-#include "game/mobile/panels/CVSubPanelBlock.h"
 #include "game/block/data/CorvaneBlockSystem.h"
 #include "game/block/events/BuildingEvent.h"
 #include "game/block/map/BlockCollectToolTip.h"
@@ -16,7 +13,10 @@
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/CVPanelPlaces.h"
+#include "game/mobile/panels/CVSubPanelBlock.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
+#include "game/mobile/views/places/block/BlockActions.h"
+#include "game/mobile/views/places/block/BlockService.h"
 
 namespace corvane {
 
@@ -99,7 +99,7 @@ void ViewBlockCorvane::onSearchClosed() {
 
 void ViewBlockCorvane::onBuildingComplete() {
     if (!isVisiting())
-        _service->call(BlockService::REFRESH);
+        _service->refresh();
 }
 
 // A call can fail, or its reply be dropped, and nothing must be left waiting for it.
