@@ -23,6 +23,14 @@ bool mentions(const Value& part, Int amount) {
            });
 }
 
+/// A round of scavenging tells of each find and each loss by itself.
+Int cashFoundIn(const Value& part) {
+    Int sum = (part["name"] == "Cash" ? part["quantity"].toInt64() : 0) - part["mugged"].toInt64();
+    for (const Value& inner : part.items())
+        sum += cashFoundIn(inner);
+    return sum;
+}
+
 } // namespace
 
 void Ledger::open(Call& call, const Method& method, Handler::Arguments arguments) {
@@ -98,7 +106,8 @@ bool Ledger::allows(const Entry& entry, Holdings::Account account, const Holding
 void Ledger::checkReply(const Value& envelope) {
     const Holdings moved = std::exchange(_toBeTold, {});
     for (const auto& [account, amount] : moved.amounts())
-        insist(!isMoney(account.asset) || mentions(envelope["params"], std::abs(amount)),
+        insist(!isMoney(account.asset) || cashFoundIn(envelope["params"]) == amount ||
+                   mentions(envelope["params"], std::abs(amount)),
                envelope["method"].toText() + " does not tell the player of " + moved.text());
 }
 
