@@ -1,10 +1,10 @@
+#include "drive/engine/Scenario.h"
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
 #include "platform/data/Text.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
-#include "drive/engine/Scenario.h"
 #include "server/Areas.h"
 #include "server/core/Game.h"
 #include "server/core/Keys.h"
@@ -71,8 +71,8 @@ TEST(Invariants, ATrialNoticesWhatTheClientDoesWrong) {
     EXPECT_MENTIONS(fault(), "a password is in notes");
     std::filesystem::remove(file);
 
-    trial.stage().addEventListener(KeyboardEvent::KEY_DOWN,
-                                   callback(&app, [](CorvaneApp&, KeyboardEvent& key) { key.stopImmediately(); }), 1000);
+    trial.stage().addEventListener(
+        KeyboardEvent::KEY_DOWN, callback(&app, [](CorvaneApp&, KeyboardEvent& key) { key.stopImmediately(); }), 1000);
     EXPECT_MENTIONS(faultOf([&] { Monkey(trial, 1).findLogin(); }), "the player is stuck");
 }
 
@@ -89,13 +89,14 @@ TEST(InvariantsDeathTest, AnEndlessLoopIsAborted) {
 std::string verdictOn(std::string_view name, Value (*crooked)(Call&), Value::List arguments = {},
                       Area::PlayerHook catchUp = nullptr) {
     Audit audit;
-    Game game({.observer = &audit},
-              {accountsArea(),
-               {.name = "economy", .schema = economyArea().schema},
-               {.name = "crooked",
-                .methods = {{name, Access::Session, crooked}, {"Idle.wait", Access::Public, +[](Call&) { return Value(); }}},
-                .catchUp = catchUp}},
-              "");
+    Game game(
+        {.observer = &audit},
+        {accountsArea(),
+         {.name = "economy", .schema = economyArea().schema},
+         {.name = "crooked",
+          .methods = {{name, Access::Session, crooked}, {"Idle.wait", Access::Public, +[](Call&) { return Value(); }}},
+          .catchUp = catchUp}},
+        "");
     game.transact([&](World& world) {
         for (const char* player : {"Vito", "Sonny"})
             world.players.create(player, "M", false).cash.add(100'000);

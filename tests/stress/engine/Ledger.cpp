@@ -89,16 +89,13 @@ bool Ledger::allows(const Entry& entry, Holdings::Account account, const Holding
     const bool isCallers = account.holder == entry.caller;
     switch (entry.terms.leeway) {
         using enum Terms::Leeway;
-    case None:
-        break;
-    case Transfer:
-        return extra.total(account.asset) == 0;
-    case Find:
-        return isCallers && isGain && !isMoney(account.asset);
-    case Venture:
-        return isCallers && (isGain || isMoney(account.asset));
+    case None: break;
+    case Transfer: return extra.total(account.asset) == 0;
+    case Find: return isCallers && isGain && !isMoney(account.asset);
+    case Venture: return isCallers && (isGain || isMoney(account.asset));
     case Welcome:
-        return std::ranges::none_of(_holdings->amounts(), [&](auto& had) { return had.first.holder == account.holder; });
+        return std::ranges::none_of(_holdings->amounts(),
+                                    [&](auto& had) { return had.first.holder == account.holder; });
     }
     return false;
 }

@@ -26,16 +26,25 @@ constexpr int MOST_STEPS_HOME = 20;
 /// A tap that changes nothing counts as this many tries.
 constexpr int BOREDOM = 100;
 
-constexpr const char* NUMBERS[] = {"1", "1", "1", "2", "3", "7", "50", "900", "0", "-1", "2.5", "1e9", "4294967297",
-                                   "99999999999999999999"};
-constexpr const char* ODD_TEXTS[] = {" ", "a", "Leave the gun.", "<b>bold</b> <a href='x'>&amp;<", "'; DROP TABLE x;--",
-                                     "%s%n%", "../../x", "two\nlines", "\u202e\u05d0\u0301 \U0001F600 \u5b57"};
+constexpr const char* NUMBERS[] = {"1",   "1", "1",  "2",   "3",   "7",          "50",
+                                   "900", "0", "-1", "2.5", "1e9", "4294967297", "99999999999999999999"};
+constexpr const char* ODD_TEXTS[] = {
+    " ",     "a",       "Leave the gun.", "<b>bold</b> <a href='x'>&amp;<",      "'; DROP TABLE x;--",
+    "%s%n%", "../../x", "two\nlines",     "\u202e\u05d0\u0301 \U0001F600 \u5b57"};
 
-constexpr std::pair<Key, const char*> KEYS[] = {
-    {Key::Enter, "enter"},   {Key::Enter, "enter"}, {Key::Menu, "menu"},           {Key::Escape, "escape"},
-    {Key::Tab, "tab"},       {Key::Left, "left"},   {Key::Backspace, "backspace"}, {Key::Delete, "delete"},
-    {Key::Home, "home"},     {Key::Down, "down"},   {Key::SelectAll, "select-all"}, {Key::Cut, "cut"},
-    {Key::Paste, "paste"}};
+constexpr std::pair<Key, const char*> KEYS[] = {{Key::Enter, "enter"},
+                                                {Key::Enter, "enter"},
+                                                {Key::Menu, "menu"},
+                                                {Key::Escape, "escape"},
+                                                {Key::Tab, "tab"},
+                                                {Key::Left, "left"},
+                                                {Key::Backspace, "backspace"},
+                                                {Key::Delete, "delete"},
+                                                {Key::Home, "home"},
+                                                {Key::Down, "down"},
+                                                {Key::SelectAll, "select-all"},
+                                                {Key::Cut, "cut"},
+                                                {Key::Paste, "paste"}};
 
 std::string pointText(Point point) {
     return numberToText(point.x) + ' ' + numberToText(point.y);

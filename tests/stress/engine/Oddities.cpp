@@ -43,7 +43,10 @@ const Oddity ODDITIES[] = {
     {"removed", [](const Value&, std::size_t) { return Value(); }},
     {"huge", huge},
     {"null", [](const Value&, std::size_t) { return Value(nullptr); }},
-    {"a list", [](const Value&, std::size_t) { return Value::list({nullptr, 7, "odd", Value::list()}); }},
+    {"a list",
+     [](const Value&, std::size_t) {
+         return Value::list({nullptr, 7, "odd", Value::list()});
+     }},
     {"a record", [](const Value&, std::size_t) { return Value::record(); }},
     {"a text", [](const Value&, std::size_t) { return Value("<odd & \xff"); }},
     {"a flag", [](const Value& real, std::size_t) { return Value(!real.isBoolean() || !real.truthy()); }},

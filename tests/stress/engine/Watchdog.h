@@ -1,9 +1,9 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <atomic>
 #include <thread>
-
-#include <pthread.h>
 
 namespace corvane::stress {
 

@@ -52,31 +52,25 @@ Network::Rule Weather::ruleForPicture(const std::string& url) const {
 std::pair<std::string, Network::Rule> Weather::mishap() {
     switch (_dice.between(0, 19)) {
     case 0:
-    case 1:
-        return {"dropped", {.reachesServer = false}};
-    case 2:
-        return {"reply lost", answering({.error = "Connection closed"})};
-    case 3:
-        return {"never answered", {.delay = 1e9}};
+    case 1: return {"dropped", {.reachesServer = false}};
+    case 2: return {"reply lost", answering({.error = "Connection closed"})};
+    case 3: return {"never answered", {.delay = 1e9}};
     case 4:
-    case 5:
-        return {"late", {.delay = PAST_THE_TIME_OUT + 15 * _dice.fraction()}};
+    case 5: return {"late", {.delay = PAST_THE_TIME_OUT + 15 * _dice.fraction()}};
     case 6:
-    case 7:
-        return {"slow", {.delay = 15 * _dice.fraction()}};
-    case 8:
-        return {"fault", Network::faulting(_dice.chance(0.5))};
+    case 7: return {"slow", {.delay = 15 * _dice.fraction()}};
+    case 8: return {"fault", Network::faulting(_dice.chance(0.5))};
     case 9:
         return {"garbled", answering({.status = _dice.chance(0.5) ? 200 : 502, .body = "<html>Bad Gateway</html>"})};
-    case 10:
-        return {"refused", Network::refusing("Not now.")};
+    case 10: return {"refused", Network::refusing("Not now.")};
     case 11:
         if (_dice.chance(0.5))
             return {"banned", Network::refusing("User banned")};
         return {"session expired", Network::refusing("Invalid session key")};
     default:
-        return {"odd", {.change = [dice = server::Dice(_dice.between(0, 1'000'000'000))](
-                                      const RecordedCall& call, HttpResponse& response) mutable {
+        return {"odd",
+                {.change = [dice = server::Dice(_dice.between(0, 1'000'000'000))](const RecordedCall& call,
+                                                                                  HttpResponse& response) mutable {
                     if (response.succeeded())
                         response = call.responseWith(spoiledAtRandom(remoting::decodeReply(response.body).body, dice));
                 }}};
