@@ -1,7 +1,7 @@
 #include "server/actions/Methods.h"
-#include "server/actions/Stats.h"
 #include "server/core/Call.h"
 #include "server/core/Content.h"
+#include "server/core/Stats.h"
 #include "server/core/TimeText.h"
 
 namespace corvane::server {

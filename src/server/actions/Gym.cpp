@@ -1,7 +1,8 @@
 #include "platform/data/Number.h"
 #include "server/actions/Methods.h"
-#include "server/actions/Stats.h"
 #include "server/core/Call.h"
+#include "server/core/Plural.h"
+#include "server/core/Stats.h"
 #include "server/economy/Goods.h"
 #include "server/economy/Usables.h"
 
@@ -23,7 +24,7 @@ Value train(Call& call, const std::string& key, Int reps) {
     const double gain = static_cast<double>(reps * (BASE_GAIN + me.will.value)) / 1000;
     me.*stat->value += gain;
     me.will.drain(reps / REPS_PER_WILL);
-    return message("You sweat through " + withCommas(reps) + (reps == 1 ? " rep" : " reps") + " and gain " +
+    return message("You sweat through " + counted(reps, "rep") + " and gain " +
                    numberToText(roundHalfUp(gain * 100) / 100) + " " + key + ".");
 }
 

@@ -1,9 +1,9 @@
 // A career is a ladder of jobs, listed in assets/world/careers.json from the lowest up.
 
 #include "server/actions/Methods.h"
-#include "server/actions/Stats.h"
 #include "server/core/Call.h"
 #include "server/core/Content.h"
+#include "server/core/Stats.h"
 
 namespace corvane::server {
 namespace {

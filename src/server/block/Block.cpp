@@ -61,7 +61,7 @@ Building Block::building(Id id) const {
 }
 
 void Block::requireRoomFor(const Building& newcomer) const {
-    const Footprint wanted = newcomer.footprint();
+    const Plot wanted = newcomer.footprint();
     require(wanted.x + wanted.width <= columns && wanted.y + wanted.height <= rows,
             "That would stick out of your block, and the neighbors are armed.");
     require(std::ranges::none_of(buildings, [&](const Building& other) { return other.footprint().overlaps(wanted); }),

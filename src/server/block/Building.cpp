@@ -5,12 +5,12 @@
 
 namespace corvane::server {
 
-bool Footprint::overlaps(const Footprint& other) const {
+bool Plot::overlaps(const Plot& other) const {
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
 }
 
-Footprint Building::footprint() const {
-    return flipped ? Footprint{x, y, plan->height, plan->width} : Footprint{x, y, plan->width, plan->height};
+Plot Building::footprint() const {
+    return flipped ? Plot{x, y, plan->height, plan->width} : Plot{x, y, plan->width, plan->height};
 }
 
 Int Building::hurryCost(Time now) const {

@@ -5,10 +5,10 @@
 namespace corvane::server {
 
 /// A rectangle of cells.
-struct Footprint {
+struct Plot {
     Int x, y, width, height;
 
-    bool overlaps(const Footprint& other) const;
+    bool overlaps(const Plot& other) const;
 };
 
 /// One building on a block. Nothing here ticks: its state at any time follows from the two timestamps.
@@ -27,7 +27,7 @@ struct Building {
     Int stored = 0; ///< What it held at `producingSince`.
     Time producingSince = 0;
 
-    Footprint footprint() const;
+    Plot footprint() const;
     bool isFinished(Time now) const { return now >= ready; }
     /// The level that is of use to its owner: 0 while it is first being built.
     Int finishedLevel(Time now) const { return isFinished(now) ? level : level - 1; }

@@ -1,5 +1,6 @@
 #include "server/core/Money.h"
 
+#include "server/core/Plural.h"
 #include "server/core/Refusal.h"
 
 namespace corvane::server {
@@ -50,7 +51,7 @@ std::string withCommas(Int number) {
 std::string moneyText(Int amount, Currency currency) {
     if (currency == Currency::Cash)
         return '$' + withCommas(amount);
-    return withCommas(amount) + (amount == 1 ? " diamond" : " diamonds");
+    return counted(amount, "diamond");
 }
 
 } // namespace corvane::server

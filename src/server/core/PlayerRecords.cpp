@@ -1,5 +1,6 @@
 #include "server/core/PlayerRecords.h"
 
+#include "server/core/Stats.h"
 #include "server/core/World.h"
 
 #include <algorithm>
@@ -83,16 +84,12 @@ Value userRecord(World& world, const Player& player) {
     addGauge(user, "energy", player.energy);
     addGauge(user, "brave", player.brave);
     addGauge(user, "will", player.will);
+    addStats(user, player);
     addAll(user,
            {
                {"turns", player.turns.value},
                {"experience", player.experience},
                {"experience_required", player.experienceRequired()},
-               {"strength", player.strength},
-               {"defense", player.defense},
-               {"speed", player.speed},
-               {"labor", player.labor},
-               {"iq", player.iq},
                {"cash_in_bank", player.cashInBank.amount()},
                {"diamonds_in_bank", player.diamondsInBank.amount()},
                {"city", player.city},

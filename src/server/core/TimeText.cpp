@@ -1,17 +1,11 @@
 #include "server/core/TimeText.h"
 
 #include "server/core/Money.h"
+#include "server/core/Plural.h"
 
 #include <algorithm>
 
 namespace corvane::server {
-namespace {
-
-std::string counted(Int count, const std::string& unit) {
-    return withCommas(count) + " " + unit + (count == 1 ? "" : "s");
-}
-
-} // namespace
 
 std::string spanText(Time seconds) {
     for (const auto& [length, unit] : {std::pair{DAY, "day"}, {HOUR, "hour"}, {MINUTE, "minute"}})

@@ -1,5 +1,6 @@
 #include "server/economy/Lease.h"
 
+#include "server/core/Plural.h"
 #include "server/core/World.h"
 #include "server/economy/Equipment.h"
 #include "server/economy/Goods.h"
@@ -39,12 +40,8 @@ void Lease::endExpired(World& world) {
     }
 }
 
-std::string Lease::daysText(Int days) {
-    return withCommas(days) + (days == 1 ? " day" : " days");
-}
-
 std::string Lease::termsText(Int rent, Int days) {
-    return daysText(days) + " for " + moneyText(rent);
+    return counted(days, "day") + " for " + moneyText(rent);
 }
 
 void Lease::sign(World& world, Player& newTenant) const {

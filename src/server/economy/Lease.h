@@ -28,8 +28,6 @@ struct Lease {
     /// Ends everyone's leases whose time is up.
     static void endExpired(World& world);
 
-    /// As in "7 days".
-    static std::string daysText(Int days);
     /// As in "7 days for $500".
     static std::string termsText(Int rent, Int days);
 

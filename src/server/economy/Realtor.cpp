@@ -1,4 +1,5 @@
 #include "server/core/Call.h"
+#include "server/core/Plural.h"
 #include "server/economy/Equipment.h"
 #include "server/economy/Goods.h"
 #include "server/economy/Inventory.h"
@@ -21,7 +22,7 @@ Value offerRecords(World& world, Id property, Int days) {
 Value offerGroup(World& world, const Item& property, Int days) {
     Value group = itemRecord(world, property);
     if (days != Lease::USUAL_DAYS)
-        group.set("name", property.name + ", " + Lease::daysText(days));
+        group.set("name", property.name + ", " + counted(days, "day"));
     group.set("listings", offerRecords(world, property.id, days));
     return group;
 }
@@ -36,7 +37,7 @@ Value getRentalProperties(Call& call) {
 
 Value leaseProperty(Call& call, Id id, Amount quantity, Amount rent, Amount days) {
     require(quantity.value == 1, "Properties are rented out one at a time.");
-    require(days.value <= LONGEST_LEASE_DAYS, "No lease runs longer than " + withCommas(LONGEST_LEASE_DAYS) + " days.");
+    require(days.value <= LONGEST_LEASE_DAYS, "No lease runs longer than " + counted(LONGEST_LEASE_DAYS, "day") + ".");
     const Item& property = itemById(ItemType::Property, id);
     partWithGoods(call, call.me(), property, 1);
     Lease::offer(call, call.me(), property, rent.value, days.value);

@@ -1,6 +1,7 @@
 #include "platform/data/Text.h"
 #include "server/core/Call.h"
 #include "server/core/PlayerRecords.h"
+#include "server/core/Stats.h"
 #include "server/social/Methods.h"
 #include "server/social/Ties.h"
 
@@ -64,12 +65,7 @@ Value loadProfile(Call& call, Id id) {
                     call.db.exists("SELECT 1 FROM relations WHERE player = ? AND kind = ? AND other = ?", me.id,
                                    relation.kind, id));
     if (id == me.id)
-        for (const auto& [key, stat] : {std::pair{"strength", me.strength},
-                                        {"speed", me.speed},
-                                        {"defense", me.defense},
-                                        {"labor", me.labor},
-                                        {"iq", me.iq}})
-            profile.set(key, stat);
+        addStats(profile, me);
     return Value::record({{"profile", profile}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Value.h"
 #include "server/core/Player.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@ inline constexpr Stat STATS[] = {
 inline const Stat* findStat(std::string_view key) {
     const Stat* found = std::ranges::find(STATS, key, &Stat::key);
     return found == std::end(STATS) ? nullptr : found;
+}
+
+/// Puts every stat into a record. Other players are never sent them.
+inline void addStats(const Value& record, const Player& player) {
+    for (const Stat& stat : STATS)
+        record.set(stat.key, player.*stat.value);
 }
 
 } // namespace corvane::server
