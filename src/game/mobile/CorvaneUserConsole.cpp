@@ -12,6 +12,7 @@
 #include "game/mobile/events/CorvaneMailEvent.h"
 #include "game/mobile/events/CorvanePanelEvents.h"
 #include "game/mobile/panels/PanelNames.h"
+#include "game/shared/Texts.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -106,7 +107,7 @@ void CorvaneUserConsole::updateTexts() {
     setText("txtLevel", "Level " + numberToText(user.level));
     setText("txtExp", "EXP: " + percentage(user.experience, user.experience_required));
     setText("txtEnergy", "ENERGY: " + percentage(user.energy, user.energy_max));
-    setText("txtCash", "$" + Utils::formatShortNumber(user.cash, 4, 2, 4));
+    setText("txtCash", shortCashText(user.cash));
     setText("txtDiamonds", Utils::formatShortNumber(user.diamonds));
     setText("txtTurns", numberToText(user.turns));
     setText("txtWill", outOf(user.will, user.will_max));

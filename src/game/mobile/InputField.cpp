@@ -5,6 +5,12 @@
 
 namespace corvane {
 
+Ref<TextField> InputField::fromArt(Sprite& owner, const std::string& fieldName) {
+    auto field = owner.child<TextField>(fieldName);
+    owner.child<InputField>(fieldName + "BG")->attach(field);
+    return field;
+}
+
 void InputField::attach(const Ref<TextField>& field) {
     _field = field;
     setMouseChildren(false);

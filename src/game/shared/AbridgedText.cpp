@@ -1,6 +1,5 @@
 #include "game/shared/AbridgedText.h"
 
-#include "game/shared/FittedText.h"
 #include "platform/data/Text.h"
 #include "platform/display/TextField.h"
 
@@ -51,12 +50,6 @@ void setAbridgedText(TextField& field, std::string_view text, double maxWidth) {
 
 void setAbridgedText(TextField& field, std::string_view text) {
     setAbridgedText(field, text, field.width());
-}
-
-void setConfinedText(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize) {
-    setFittedText(field, text, maxWidth, fontSize);
-    if (field->width() > maxWidth || text.find_first_of("\r\n") != std::string_view::npos)
-        setAbridgedText(*field, text, maxWidth);
 }
 
 } // namespace corvane

@@ -15,7 +15,5 @@ void setAbridgedText(TextField& field, std::string_view text, double maxWidth, d
 void setAbridgedText(TextField& field, std::string_view text, double maxWidth);
 /// The same for a field of one line whose art gives it a fixed width.
 void setAbridgedText(TextField& field, std::string_view text);
-/// One line at `fontSize` or smaller, as setFittedText() makes it, and abridged if it is too wide at every size.
-void setConfinedText(const Ref<TextField>& field, std::string_view text, double maxWidth, double fontSize);
 
 } // namespace corvane

@@ -15,7 +15,7 @@ void setFittedText(const Ref<TextField>& field, std::string_view text, double ma
     const double middle = field->y() + field->height() / 2;
     field->setText(text);
     ManipulateTextField::resizeMaxText(*field, maxWidth, fontSize);
-    if (field->fontSize() < SMALLEST_SIZE || text.find('\n') != std::string_view::npos) {
+    if (field->fontSize() < SMALLEST_SIZE || text.find_first_of("\r\n") != std::string_view::npos) {
         field->setFontSize(ABRIDGED_SIZE);
         setAbridgedText(*field, text, maxWidth);
     }

@@ -16,4 +16,8 @@ std::optional<std::string> allErrorsOf(const AMFLoaderEvent& reply) {
     return reply.errorString;
 }
 
+std::optional<std::string> errorsByOutcomeOf(const AMFLoaderEvent& reply) {
+    return reply.success ? firstErrorOf(reply) : allErrorsOf(reply);
+}
+
 } // namespace corvane

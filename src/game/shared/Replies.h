@@ -7,7 +7,7 @@ namespace corvane {
 
 class AMFLoaderEvent;
 
-// A reply is refused when it carries an error text or is no success. Both functions give none for any other reply,
+// A reply is refused when it carries an error text or is no success. These functions give none for any other reply,
 // and the empty text for a refusal without a reason:
 //
 //     if (const auto error = firstErrorOf(reply))
@@ -17,5 +17,7 @@ class AMFLoaderEvent;
 std::optional<std::string> firstErrorOf(const AMFLoaderEvent& reply);
 /// All error texts of a refused reply, as its `errorString` joins them.
 std::optional<std::string> allErrorsOf(const AMFLoaderEvent& reply);
+/// All error texts of a reply that is no success, but only the first of one that is.
+std::optional<std::string> errorsByOutcomeOf(const AMFLoaderEvent& reply);
 
 } // namespace corvane

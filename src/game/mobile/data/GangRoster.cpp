@@ -1,8 +1,6 @@
 #include "game/mobile/data/GangRoster.h"
 
-#include "platform/data/Text.h"
-
-#include <algorithm>
+#include "game/shared/Sorting.h"
 
 namespace corvane {
 
@@ -17,8 +15,7 @@ int GangRoster::count() const {
 }
 
 Value::List GangRoster::byRankAndName() const {
-    Value::List all = members;
-    std::ranges::stable_sort(all, {}, [](const Value& member) { return text::toLower(member["name"].toText()); });
+    Value::List all = sortedByName(Value::list(members));
     for (const Value& officer : {vicePresident, president})
         if (officer.isRecord())
             all.insert(all.begin(), officer);

@@ -1,7 +1,7 @@
 #include "game/mobile/panels/CVPanelLandingPage.h"
 
-#include "framework/mobile/core/MobileApplicationDevice.h"
-#include "framework/mobile/ui/TapSprite.h"
+#include "game/shared/Devices.h"
+#include "game/shared/TapArea.h"
 #include "platform/display/Artwork.h"
 
 namespace corvane {
@@ -34,7 +34,7 @@ void CVPanelLandingPage::construct() {
 
 void CVPanelLandingPage::onShow(std::string_view savedHeader) {
     CVPanel::onShow(savedHeader);
-    if (appDevice == MobileApplicationDevice::IPHONE || appDevice == MobileApplicationDevice::IPHONE_FULLSCREEN) {
+    if (isIPhone(appDevice)) {
         _bg->setWidth(appWidth - SHORT_SCREEN_MARGIN);
         _bg->setScaleY(_bg->scaleX());
     }
@@ -47,7 +47,7 @@ void CVPanelLandingPage::createButtons() {
     for (const Tile& tile : TILES) {
         const Rect area = _bg->matrix().map(tile.area);
         const Callback open = callback(this, &CVPanelLandingPage::openAction, tile.subPanelName);
-        _tiles->addChild(create<TapSprite>(area.width, area.height, area.x, area.y, open), tile.name);
+        _tiles->addChild(createTapArea(area, open), tile.name);
     }
 }
 

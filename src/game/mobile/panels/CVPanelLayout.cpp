@@ -3,6 +3,7 @@
 #include "game/mobile/events/CorvanePanelEvents.h"
 #include "game/mobile/panels/CVPanel.h"
 #include "game/mobile/panels/PageRow.h"
+#include "game/mobile/panels/WidthKeeper.h"
 #include "platform/data/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -11,7 +12,6 @@
 namespace corvane {
 
 namespace {
-constexpr double WIDTH_KEEPER_HEIGHT = 10;
 constexpr double HEIGHT_MARKER_SIDE = 2;
 constexpr double SPACE_WITHOUT_PAGES = 20;
 constexpr double SPACE_ABOVE_PAGES = 5;
@@ -23,9 +23,8 @@ void CVPanel::setAppDimensions(double width, double height) {
         return;
     appWidth = width;
     appHeight = height;
-    // The pane centres a panel by its width, so it must never be narrower than the screen.
     removeChild(_wPreserver);
-    _wPreserver = create<Bitmap>(BitmapData::transparent(width, WIDTH_KEEPER_HEIGHT));
+    _wPreserver = createWidthKeeper(width);
     addChildAt(_wPreserver, 0);
 }
 

@@ -58,7 +58,7 @@ void CVPanel::askForCall(std::string_view method, Value::List params) {
 }
 
 bool CVPanel::showRefusal(const AMFLoaderEvent& reply, Judge judge) {
-    const auto error = judge == Judge::SuccessFirst && !reply.success ? allErrorsOf(reply) : firstErrorOf(reply);
+    const auto error = judge == Judge::SuccessFirst ? errorsByOutcomeOf(reply) : firstErrorOf(reply);
     if (error)
         showError(*error);
     return error.has_value();

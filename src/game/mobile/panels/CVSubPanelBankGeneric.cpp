@@ -1,12 +1,12 @@
 #include "game/mobile/panels/CVSubPanelBankGeneric.h"
 
-#include "framework/mobile/core/MobileApplicationDevice.h"
 #include "framework/utils/AMFLoaderEvent.h"
 #include "framework/utils/Utils.h"
 #include "game/mobile/InputField.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/UserObject.h"
+#include "game/shared/Devices.h"
 #include "game/shared/FittedText.h"
 #include "platform/data/Text.h"
 
@@ -53,12 +53,11 @@ void CVSubPanelBankGeneric::construct() {
 }
 
 Ref<TextField> CVSubPanelBankGeneric::addAmountField(const std::string& name) {
-    auto field = child<TextField>(name);
+    auto field = InputField::fromArt(*this, name);
     field->setAllowedCharacters("0-9");
     field->setMaxChars(MAX_DIGITS);
     field->setTextColor(_currency.fieldColor);
     field->addEventListener(TextField::CHANGE, this, &CVSubPanelBankGeneric::updateValidButtons);
-    child<InputField>(name + "BG")->attach(field);
     return field;
 }
 
@@ -74,9 +73,7 @@ void CVSubPanelBankGeneric::init(const Ref<ImageLoader>& loader, double width, d
 }
 
 void CVSubPanelBankGeneric::createButtons() {
-    const bool isIPhone =
-        appDevice == MobileApplicationDevice::IPHONE || appDevice == MobileApplicationDevice::IPHONE_FULLSCREEN;
-    const ButtonPlaces& places = isIPhone ? IPHONE_PLACES : OTHER_PLACES;
+    const ButtonPlaces& places = isIPhone(appDevice) ? IPHONE_PLACES : OTHER_PLACES;
     const Callback deposit = callback(this, &CVSubPanelBankGeneric::btnDepositClicked);
     const Callback withdraw = callback(this, &CVSubPanelBankGeneric::btnWithdrawClicked);
     removeChild(_btnDeposit);

@@ -5,6 +5,7 @@
 #include "game/mobile/TabButton.h"
 #include "game/mobile/events/CorvaneBlockEvent.h"
 #include "game/mobile/views/places/block/BlockService.h"
+#include "game/shared/Replies.h"
 #include "game/shared/WrappedText.h"
 #include "platform/data/Text.h"
 #include "platform/display/TextField.h"
@@ -32,9 +33,7 @@ std::string reasonForClosure(const AMFLoaderEvent& reply) {
 std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
     if (reply.params["status"]["disabled"].looselyEquals(true))
         return reasonForClosure(reply);
-    if (!reply.success)
-        return reply.errorString;
-    return reply.firstError().empty() ? std::nullopt : std::optional(reply.firstError());
+    return errorsByOutcomeOf(reply);
 }
 
 } // namespace

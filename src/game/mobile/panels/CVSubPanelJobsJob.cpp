@@ -1,10 +1,10 @@
 #include "game/mobile/panels/CVSubPanelJobsJob.h"
 
 #include "framework/utils/AMFLoaderEvent.h"
-#include "framework/utils/Utils.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/me/JobDisplayObject.h"
+#include "game/shared/Texts.h"
 #include "game/shared/WrappedText.h"
 #include "platform/display/TextField.h"
 
@@ -28,8 +28,8 @@ constexpr std::string_view QUITTING = "Screw that place...";
 
 std::string employmentText(const JobDisplayObject& job) {
     const bool startsWithVowel = job.jobName.find_first_of("aeiouAEIOU") == 0;
-    return std::string("You are currently ") + (startsWithVowel ? "an " : "a ") + job.jobName + ". You receive $" +
-           Utils::formatCommas(job.salary) + " each day at 5pm!";
+    return std::string("You are currently ") + (startsWithVowel ? "an " : "a ") + job.jobName + ". You receive " +
+           cashText(job.salary) + " each day at 5pm!";
 }
 
 } // namespace

@@ -2,17 +2,12 @@
 
 #include "framework/utils/AMFLoaderEvent.h"
 #include "game/mobile/events/CorvaneAppEvents.h"
+#include "game/mobile/panels/WidthKeeper.h"
 #include "game/mobile/views/places/StayDisplayObject.h"
 #include "platform/data/Number.h"
-#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
-namespace {
-
-constexpr double WIDTH_KEEPER_HEIGHT = 10;
-
-} // namespace
 
 void CVSubPanelStayGeneric::construct() {
     CVPanel::construct();
@@ -44,7 +39,7 @@ void CVSubPanelStayGeneric::takeServerTime(const AMFLoaderEvent& reply) {
 void CVSubPanelStayGeneric::showList(const AMFLoaderEvent& reply, std::string_view releaseKey) {
     takeServerTime(reply);
     removeRows();
-    _rows.holder->addChild(Shape::rectangle({0, 0, appWidth, WIDTH_KEEPER_HEIGHT}, {.alpha = 0}));
+    _rows.holder->addChild(createWidthKeeper(appWidth));
     drawNotice();
     for (const Value& player : sortedByNumber(reply.params["users"], releaseKey))
         addRow(player);

@@ -1,13 +1,12 @@
 #include "game/mobile/panels/ItemGridPanel.h"
 
 #include "game/mobile/CVHeader.h"
+#include "game/mobile/panels/WidthKeeper.h"
 #include "game/mobile/views/shop/ItemTile.h"
-#include "platform/display/Bitmap.h"
 
 namespace corvane {
 namespace {
 
-constexpr double WIDTH_KEEPER_HEIGHT = 10;
 constexpr double SPACE_ABOVE_TITLE = 30;
 constexpr double SPACE_BELOW_TITLE = 10;
 
@@ -27,7 +26,7 @@ void ItemGridPanel::beginLayout() {
     hideLoading();
     removeNoListings();
     removeItems();
-    itemHolder->addChild(create<Bitmap>(BitmapData::transparent(appWidth, WIDTH_KEEPER_HEIGHT)));
+    itemHolder->addChild(createWidthKeeper(appWidth));
 }
 
 void ItemGridPanel::placeTile(const Ref<ItemTile>& tile, double nextRowX) {

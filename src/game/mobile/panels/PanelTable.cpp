@@ -27,19 +27,9 @@ constexpr Entry entry() {
 }
 
 constexpr Entry PANELS[] = {
-    entry<CVPanelLandingPage>(),
-    // The player and the city
-    entry<CVPanelMe>(),
-    entry<CVPanelActions>(),
-    entry<CVPanelPlaces>(),
-    // Trade
-    entry<CVPanelShop>(),
-    // Mail, events and chat
-    entry<CVPanelConversations>(),
-    entry<CVPanelEvents>(),
-    entry<CVPanelShoutbox>(),
-    // Other players
-    entry<CVPanelPlayers>(),
+    entry<CVPanelLandingPage>(), entry<CVPanelMe>(),       entry<CVPanelActions>(),
+    entry<CVPanelPlaces>(),      entry<CVPanelShop>(),     entry<CVPanelConversations>(),
+    entry<CVPanelEvents>(),      entry<CVPanelShoutbox>(), entry<CVPanelPlayers>(),
 };
 
 } // namespace

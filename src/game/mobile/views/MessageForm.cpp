@@ -18,9 +18,8 @@ void MessageForm::setUp(std::string_view symbol) {
     modal = true;
     loadSymbol(symbol);
     setScale(appScale);
-    txtMessage = child<TextField>("txtMessage");
+    txtMessage = InputField::fromArt(*this, "txtMessage");
     txtMessage->addEventListener(TextField::CHANGE, this, &MessageForm::removeErrorNoMessage);
-    child<InputField>("txtMessageBG")->attach(txtMessage);
     child<TapButton>("btnClose")->init(callback(this, &MessageForm::hideMe));
     corvaneApp->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &MessageForm::onReply);
 }

@@ -2,8 +2,8 @@
 
 #include "framework/mobile/ui/TapButton.h"
 #include "game/mobile/CorvaneApp.h"
+#include "game/shared/Texts.h"
 #include "game/shared/WrappedText.h"
-#include "platform/data/Text.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -32,7 +32,7 @@ void ViewModalMessage::viewInitialized() {
 
 void ViewModalMessage::showMessage(std::string_view message, Color textColor) {
     txtMessage->setTextColor(textColor);
-    txtMessage->setHtmlText(text::replaceAll(message, "&quot;", "\""));
+    txtMessage->setHtmlText(withQuotesRestored(message));
     fitWrappedText(*txtMessage, application().appHeight() / scaleY() - RESERVED_HEIGHT, _fontSize);
     layOut();
     _tapBegan = false;

@@ -26,8 +26,6 @@ namespace corvane {
 
 namespace {
 
-// Items and the market
-
 template <class Form>
 void openItemForm(CorvaneApp& app, const Value& item) {
     const auto form = app.view<Form>();
@@ -67,8 +65,6 @@ void onOpenDialogMarket(ViewCorvaneApp& view, const CorvaneShopEvent& event) {
     app.showView(form);
 }
 
-// Mail, shouts and profiles
-
 void onShowReply(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
     view.corvaneApp->view<ViewModalMailForm>()->replyToMail(event.recipientId, event.recipientName);
 }
@@ -88,15 +84,11 @@ void onLoadGangProfile(ViewCorvaneApp& view, const CorvaneMailEvent& event) {
     view.corvaneApp->view<ViewModalGangProfile>()->setGang(event.gangID);
 }
 
-// The city block
-
 void onEditBlock(ViewCorvaneApp& view) {
     const auto block = view.corvaneApp->view<ViewBlockCorvane>();
     block->sessionId = view.corvaneApp->user->sessionID;
     view.showFullScreen(block);
 }
-
-// The avatar editor
 
 void onEditAvatar(ViewCorvaneApp& view, const CorvaneSurgeonEvent& event) {
     view.onAvatarEdit(event.surgeonData);
@@ -117,23 +109,16 @@ void ViewCorvaneApp::onAvatarEdit(const Value& surgeonData) {
 void listenForViewRequests(ViewCorvaneApp& mainView, EventDispatcher& source) {
     const auto on = [&](auto type, auto handler) { source.addEventListener(type, callback(&mainView, handler)); };
 
-    // Items and the market
     on(CorvaneInventoryEvent::EVENT_ITEM_SENT, onItemSent);
     on(CorvaneInventoryEvent::EVENT_ITEM_RENTED, onItemRented);
     on(CorvaneInventoryEvent::EVENT_ITEM_MARKETED, onItemMarketed);
     on(CorvaneShopEvent::OPEN_DIALOG_MARKET, onOpenDialogMarket);
-
-    // Mail, shouts and profiles
     on(CorvaneMailEvent::SHOW_REPLY, onShowReply);
     on(CorvaneMailEvent::SHOW_COMPOSE, onShowCompose);
     on(CorvaneShoutEvent::SHOW_COMPOSE, onShowShout);
     on(CorvaneMailEvent::EVENT_LOAD_PROFILE, &ViewCorvaneApp::onLoadProfile);
     on(CorvaneMailEvent::EVENT_LOAD_GANG_PROFILE, onLoadGangProfile);
-
-    // The city block
     on(CorvaneBlockEvent::EVENT_EDIT_BLOCK, onEditBlock);
-
-    // The avatar editor
     on(CorvaneSurgeonEvent::EVENT_EDIT_AVATAR, onEditAvatar);
 }
 

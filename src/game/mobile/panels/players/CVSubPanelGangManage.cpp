@@ -4,8 +4,7 @@
 #include "game/mobile/CVHeader.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/players/GangApplicationObject.h"
-
-#include <algorithm>
+#include "game/shared/Sorting.h"
 
 namespace corvane {
 namespace {
@@ -13,12 +12,6 @@ namespace {
 constexpr double SPACE_ABOVE_TITLE = 10;
 constexpr double SPACE_BELOW_TITLE = 5;
 constexpr double BOTTOM_TRIM = 10;
-
-Value::List newestFirst(const Value& records) {
-    Value::List sorted = records.items();
-    std::ranges::stable_sort(sorted, std::greater(), [](const Value& record) { return record["time"].toText(); });
-    return sorted;
-}
 
 } // namespace
 
@@ -68,7 +61,7 @@ template <class Row>
 void CVSubPanelGangManage::addSection(std::string_view title, const Value& records) {
     if (records.size() > 0)
         addTitle(title);
-    for (const Value& record : newestFirst(records))
+    for (const Value& record : sortedByTextDescending(records, "time"))
         addRow(create<Row>(), record);
 }
 

@@ -8,6 +8,7 @@
 #include "game/mobile/views/users/UserListingDisplayObject.h"
 #include "game/shared/FittedText.h"
 #include "game/shared/Replies.h"
+#include "game/shared/Texts.h"
 
 namespace corvane {
 namespace {
@@ -96,7 +97,7 @@ void CVSubPanelGangMyGang::addTitle(const Value& gang, int memberCount) {
     fill(title, "txtMembers", Utils::formatCommas(memberCount), FIGURE_WIDTH);
     fill(title, "txtRespect", Utils::formatCommas(gang["respect"]), FIGURE_WIDTH);
     fill(title, "txtDiamonds", Utils::formatCommas(gang["diamonds"]), FIGURE_WIDTH);
-    fill(title, "txtCash", "$" + Utils::formatCommas(gang["cash"]), CASH_WIDTH);
+    fill(title, "txtCash", cashText(gang["cash"]), CASH_WIDTH);
 }
 
 void CVSubPanelGangMyGang::offerWayOut(int memberCount) {

@@ -2,13 +2,12 @@
 
 #include "framework/utils/AMFLoaderEvent.h"
 #include "game/mobile/events/CorvaneAppEvents.h"
+#include "game/mobile/panels/WidthKeeper.h"
 #include "game/mobile/views/users/UserListingDisplayObject.h"
-#include "platform/display/Bitmap.h"
 
 namespace corvane {
 namespace {
 
-constexpr double WIDTH_KEEPER_HEIGHT = 10;
 constexpr double ROW_OVERLAP = 15;
 constexpr double SPACE_BELOW_PAGES = 20;
 constexpr double BOTTOM_TRIM = 10;
@@ -70,7 +69,7 @@ void CVSubPanelUsersGeneric::showPage(const Value& users) {
 void CVSubPanelUsersGeneric::layoutItems(const Value::List& records) {
     hideLoading();
     removeItems();
-    players.holder->addChild(create<Bitmap>(BitmapData::transparent(appWidth, WIDTH_KEEPER_HEIGHT)));
+    players.holder->addChild(createWidthKeeper(appWidth));
     for (const Value& record : records) {
         const auto row = appendPlayer(record);
         row->addShadow(ROW_OVERLAP);

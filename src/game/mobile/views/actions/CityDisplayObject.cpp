@@ -1,11 +1,12 @@
 #include "game/mobile/views/actions/CityDisplayObject.h"
 
-#include "framework/utils/Utils.h"
 #include "game/mobile/TabButton.h"
+#include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/RowBackground.h"
 #include "game/shared/AbridgedText.h"
 #include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 #include "game/shared/WrappedText.h"
 #include "platform/display/MovieClip.h"
 
@@ -32,7 +33,7 @@ void CityDisplayObject::init(const Value& city, int index) {
     cityName = city["name"].toText();
     level = city["level"].toInt32();
     description = city["description"].toText();
-    cost = wholePart(city["cost"].toNumber());
+    cost = amountOf(city["cost"]);
 
     addRowBackground(*this, index, ROW_HEIGHT);
     setAbridgedText(*child<TextField>("txtName"), cityName);
@@ -63,7 +64,7 @@ void CityDisplayObject::showStatus(std::string_view status, Color color) {
 void CityDisplayObject::showFare(bool affordable) {
     _btnTravel->setVisible(true);
     _btnTravel->setActive(affordable);
-    setFittedText(child<TextField>("txtCost"), "$" + Utils::formatShortNumber(cost, 4, 2, 4), STATUS_WIDTH, 24);
+    setFittedText(child<TextField>("txtCost"), shortCashText(cost), STATUS_WIDTH, 24);
     child<TextField>("txtStatus")->setText("");
 }
 

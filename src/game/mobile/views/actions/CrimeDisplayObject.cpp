@@ -3,8 +3,10 @@
 #include "framework/utils/Utils.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/TintLabel.h"
+#include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 #include "platform/data/Text.h"
 #include "platform/display/Shape.h"
 
@@ -48,17 +50,17 @@ void CrimeDisplayObject::construct() {
 
 void CrimeDisplayObject::init(const Value& crime) {
     crimeID = crime["id"].toInt32();
-    brave = wholePart(crime["brave"].toNumber());
+    brave = amountOf(crime["brave"]);
     crimeName = crime["name"].toText();
-    money = wholePart(crime["money"].toNumber());
-    exp = wholePart(crime["exp"].toNumber());
+    money = amountOf(crime["money"]);
+    exp = amountOf(crime["exp"]);
     category = crime["category"].toText();
     willConstant = crime["formula"]["willConstant"].toNumber();
     levelConstant = crime["formula"]["levelConstant"].toNumber();
 
     setFittedText(child<TextField>("txtName"), text::toUpper(crimeName), 325, 24);
     setFittedText(child<TextField>("txtBrave"), Utils::formatCommas(brave), 100, 24);
-    setFittedText(child<TextField>("txtMoney"), "$" + Utils::formatCommas(money), 100, 20);
+    setFittedText(child<TextField>("txtMoney"), cashText(money), 100, 20);
     setFittedText(child<TextField>("txtExp"), Utils::formatCommas(exp) + "xp", 90, 20);
 }
 

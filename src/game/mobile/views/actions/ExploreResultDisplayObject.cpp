@@ -3,8 +3,8 @@
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/utils/Utils.h"
 #include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 #include "game/shared/WebAddress.h"
-#include "platform/data/Text.h"
 
 #include <algorithm>
 
@@ -91,7 +91,7 @@ void ExploreResultDisplayObject::setData(const Value& result) {
     const Value item = itemOf(result);
     const bool hasItem = item.isRecord();
     _txtResults->setWidth((hasItem ? iconBounds().x : _boxWidth) - 2 * PADDING);
-    _txtResults->setText(text::replaceAll(result["msg"].toText(), "&quot;", "\""));
+    _txtResults->setText(withQuotesRestored(result["msg"].toText()));
     drawBox(std::max(hasItem ? HEIGHT_FOR_ITEM : 0, _txtResults->height()));
 
     removeChild(std::exchange(_icon, nullptr));

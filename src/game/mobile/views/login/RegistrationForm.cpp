@@ -16,9 +16,8 @@ void RegistrationForm::setUp(std::string_view symbol, const std::string& inputNa
     txtTitle = child<TextField>("txtTitle");
     child<TapButton>("btnClose")->init(callback(this, &RegistrationForm::hideMe));
 
-    input = child<TextField>(inputName);
+    input = InputField::fromArt(*this, inputName);
     input->addEventListener(TextField::CHANGE, this, &RegistrationForm::refreshButtons);
-    child<InputField>(inputName + "BG")->attach(input);
 
     maleCheck = child<Tick>("maleCheck");
     femaleCheck = child<Tick>("femaleCheck");

@@ -11,6 +11,7 @@
 #include "game/mobile/views/login/RememberedLogin.h"
 #include "game/mobile/views/login/ViewModalFacebookRegister.h"
 #include "game/mobile/views/login/ViewModalRegister.h"
+#include "game/shared/Devices.h"
 #include "game/shared/Replies.h"
 #include "platform/data/Text.h"
 #include "platform/display/Stage.h"
@@ -44,25 +45,21 @@ void ViewLoginCorvane::viewInitialized() {
 }
 
 void ViewLoginCorvane::adaptToDevice() {
-    using Device = MobileApplicationDevice;
     const std::string& device = corvaneApp->appDevice();
-    const bool isIPhone = device == Device::IPHONE || device == Device::IPHONE_FULLSCREEN;
-    if (isIPhone)
+    if (isIPhone(device))
         setScale(corvaneApp->appWidth() / width());
-    const bool usesCache = isIPhone || device == Device::IPAD;
+    const bool usesCache = isIPhone(device) || device == MobileApplicationDevice::IPAD;
     _rememberedLogin = create<RememberedLogin>(usesCache ? MobileApplicationSettingsFile::PATH_IOS_CACHE() : "");
 }
 
 void ViewLoginCorvane::setUpFields() {
-    _txtName = child<TextField>("txtName");
+    _txtName = InputField::fromArt(*this, "txtName");
     _txtName->setMaxChars(MAX_NAME_LENGTH);
     _txtName->setTabIndex(1);
-    child<InputField>("txtNameBG")->attach(_txtName);
-    _txtPass = child<TextField>("txtPass");
+    _txtPass = InputField::fromArt(*this, "txtPass");
     _txtPass->setMaxChars(MAX_PASSWORD_LENGTH);
     _txtPass->setTabIndex(2);
     _txtPass->setDisplayAsPassword(true);
-    child<InputField>("txtPassBG")->attach(_txtPass);
     _rememberCheck = child<Tick>("rememberCheck");
 }
 

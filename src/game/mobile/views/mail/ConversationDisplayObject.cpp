@@ -2,10 +2,10 @@
 
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/mobile/ui/TapButton.h"
-#include "framework/mobile/ui/TapSprite.h"
 #include "game/mobile/AlertLabel.h"
 #include "game/mobile/views/RowBackground.h"
 #include "game/shared/AbridgedText.h"
+#include "game/shared/TapArea.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/TextField.h"
 
@@ -21,10 +21,6 @@ constexpr double BADGE_ROOM = 36;
 
 constexpr std::string_view SENT_PREFIX = "You Sent: ";
 constexpr Color SENT_PREFIX_COLOR = 0x888888;
-
-Ref<TapSprite> tapArea(const Rect& area, Callback onTap) {
-    return create<TapSprite>(area.width, area.height, area.x, area.y, std::move(onTap));
-}
 
 } // namespace
 
@@ -71,11 +67,11 @@ void ConversationDisplayObject::createAvatar() {
 
 // Until now a tap on the frame has opened the conversation, like any other.
 void ConversationDisplayObject::avatarLoaded() {
-    addChild(tapArea(IMAGE_BOUNDS, callback(this, &ConversationDisplayObject::avatarClicked)), "portrait");
+    addChild(createTapArea(IMAGE_BOUNDS, callback(this, &ConversationDisplayObject::avatarClicked)), "portrait");
 }
 
 void ConversationDisplayObject::createButtons() {
-    addChild(tapArea(READ_AREA, callback(this, &ConversationDisplayObject::btnReadClicked)), "btnRead");
+    addChild(createTapArea(READ_AREA, callback(this, &ConversationDisplayObject::btnReadClicked)), "btnRead");
     const auto btnDelete = addChild(createWithSymbol<TapButton>("BtnDelete"), "btnDelete");
     btnDelete->setPosition(DELETE_BUTTON);
     btnDelete->init(callback(this, &ConversationDisplayObject::btnDeleteClicked));

@@ -1,6 +1,6 @@
 #include "game/mobile/views/mail/MailRow.h"
 
-#include "platform/data/Text.h"
+#include "game/shared/Texts.h"
 
 namespace corvane {
 
@@ -8,7 +8,7 @@ void MailRow::readMail(const Value& record, const Value& player) {
     gangMail = record["gang_mail"].looselyEquals(1);
     threadID = record["threadid"].toText();
     date = record["date"].toText();
-    message = text::replaceAll(record["message"].toText(), "&quot;", "\"");
+    message = withQuotesRestored(record["message"].toText());
     playerID = player["id"].toInt32();
     playerName = player["name"].toText();
     avatarURL = player["avatarMedium"].toText();

@@ -20,8 +20,7 @@ void ViewModalMailForm::viewInitialized() {
     MessageForm::viewInitialized();
     setUp("ViewModalMailForm");
     txtMessage->setMaxChars(MAX_MESSAGE_LENGTH);
-    _txtRecipient = child<TextField>("txtRecipient");
-    child<InputField>("txtRecipientBG")->attach(_txtRecipient);
+    _txtRecipient = InputField::fromArt(*this, "txtRecipient");
     TabButton::fromArt(*this, "btnCancel", BUTTON_SIZE, "CANCEL", callback(this, &ViewModalMailForm::hideMe));
     _btnSend = TabButton::fromArt(*this, "btnSend", BUTTON_SIZE, "SEND", {});
 }

@@ -1,6 +1,7 @@
 #include "game/mobile/views/me/CourseDisplayObject.h"
 
 #include "game/mobile/TabButton.h"
+#include "game/mobile/data/Amounts.h"
 #include "game/mobile/views/RowBackground.h"
 #include "game/mobile/views/me/StatLine.h"
 #include "game/shared/FittedText.h"
@@ -63,7 +64,7 @@ void CourseDisplayObject::setBusy() {
 }
 
 void CourseDisplayObject::read(const Value& course) {
-    const auto amount = [&](std::string_view key) { return wholePart(course[key].toNumber()); };
+    const auto amount = [&](std::string_view key) { return amountOf(course[key]); };
     courseID = course["id"].toInt32();
     courseName = course["name"].toText();
     description = course["description"].toText();

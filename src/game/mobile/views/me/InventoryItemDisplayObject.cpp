@@ -1,11 +1,11 @@
 #include "game/mobile/views/me/InventoryItemDisplayObject.h"
 
-#include "framework/mobile/ui/TapSprite.h"
 #include "framework/utils/Utils.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/data/ItemRecord.h"
 #include "game/mobile/events/CorvaneAppEvents.h"
-#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
+#include "game/shared/TapArea.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ void InventoryItemDisplayObject::construct() {
     loadSymbol("InventoryItemDisplayObject");
     ItemTile::construct();
     const Callback use = raiser(CorvaneAppEvents::EVENT_ITEM_USED);
-    _btnUse = addChild(create<TapSprite>(USE_BOX.width, USE_BOX.height, USE_BOX.x, USE_BOX.y, use), "btnUse");
+    _btnUse = addChild(createTapArea(USE_BOX, use), "btnUse");
     setSendButton();
     setMarketButton();
 }
@@ -113,8 +113,8 @@ void InventoryItemDisplayObject::showBadge() {
     const auto txtQuantity = child<TextField>("txtQuantity");
     const auto quantityBG = child("quantityBG");
     const bool hasTenant = itemSubType == "rentedOut" && data["tenant"].truthy();
-    setConfinedText(txtQuantity, hasTenant ? data["tenant"].toText() : numberToText(quantity), BADGE_TEXT_WIDTH,
-                    BADGE_TEXT_SIZE);
+    setFittedText(txtQuantity, hasTenant ? data["tenant"].toText() : numberToText(quantity), BADGE_TEXT_WIDTH,
+                  BADGE_TEXT_SIZE);
     quantityBG->setWidth(txtQuantity->width() + 2 * BADGE_PADDING);
     quantityBG->setX(txtQuantity->x() - BADGE_PADDING);
     txtQuantity->setY(quantityBG->y() + (quantityBG->height() - txtQuantity->height()) / 2);

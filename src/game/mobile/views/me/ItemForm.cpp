@@ -29,10 +29,9 @@ void ItemForm::createButton(std::string_view name, std::string_view label, doubl
 }
 
 Ref<TextField> ItemForm::addField(const std::string& name) {
-    auto field = child<TextField>(name);
+    auto field = InputField::fromArt(*this, name);
     field->setTabIndex(++_fieldCount);
     field->addEventListener(TextField::CHANGE, this, &ItemForm::onFieldUpdate);
-    child<InputField>(name + "BG")->attach(field);
     return field;
 }
 

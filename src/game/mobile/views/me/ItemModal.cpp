@@ -2,7 +2,7 @@
 
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/mobile/ui/TapButton.h"
-#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -24,9 +24,7 @@ void ItemModal::setUp(std::string_view symbol) {
 void ItemModal::setItem(const Value& item, const Ref<ImageLoader>& loader, std::string_view title) {
     itemData = item;
     imageLoader = loader;
-    const double middle = _txtTitle->y() + _txtTitle->height() / 2;
-    setConfinedText(_txtTitle, title, TITLE_WIDTH, TITLE_SIZE);
-    _txtTitle->setY(middle - _txtTitle->height() / 2);
+    setFittedText(_txtTitle, title, TITLE_WIDTH, TITLE_SIZE);
     if (_image)
         _image->load(loader, item["image"].toText());
 }

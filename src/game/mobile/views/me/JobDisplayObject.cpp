@@ -1,5 +1,6 @@
 #include "game/mobile/views/me/JobDisplayObject.h"
 
+#include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/RowBackground.h"
 #include "game/mobile/views/me/StatLine.h"
@@ -29,10 +30,10 @@ void JobDisplayObject::construct() {
 void JobDisplayObject::init(const UserObject& user, const Value& job, int index) {
     jobID = job["id"].toInt32();
     jobName = job["name"].toText();
-    salary = wholePart(job["pay"].toNumber());
-    strength = wholePart(job["strength_required"].toNumber());
-    iq = wholePart(job["iq_required"].toNumber());
-    labor = wholePart(job["labor_required"].toNumber());
+    salary = amountOf(job["pay"]);
+    strength = amountOf(job["strength_required"]);
+    iq = amountOf(job["iq_required"]);
+    labor = amountOf(job["labor_required"]);
 
     addRowBackground(*this, index, ROW_HEIGHT);
     const auto txtName = child<TextField>("txtName");

@@ -3,6 +3,7 @@
 #include "framework/utils/Utils.h"
 #include "game/mobile/data/Amounts.h"
 #include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 
 namespace corvane {
 namespace {
@@ -27,7 +28,7 @@ void QuantityForm::resetQuantity(std::string_view stockText) {
 
 void QuantityForm::showTotal(std::string_view verb, const Value& unitPrice) {
     const std::string what = std::string(verb) + " " + numberToText(quantity()) + " for";
-    const std::string total = "$" + Utils::formatCommas(amountOf(unitPrice) * quantity());
+    const std::string total = cashText(amountOf(unitPrice) * quantity());
     setFittedText(child<TextField>("txtSellFor"), what, LINE_WIDTH, LINE_SIZE);
     setFittedText(child<TextField>("txtTotal"), total, LINE_WIDTH, TOTAL_SIZE);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/utils/Utils.h"
 #include "game/mobile/data/Amounts.h"
+#include "game/shared/Texts.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -34,7 +35,7 @@ bool ViewModalItemSellMarket::isValidFields() const {
 
 void ViewModalItemSellMarket::submit() {
     const std::string goods = Utils::formatCommas(quantity()) + " " + itemData["name"].toText();
-    send("Listing " + goods + " for $" + Utils::formatCommas(price()) + " each...",
+    send("Listing " + goods + " for " + cashText(price()) + " each...",
          {itemData["type"], itemData["id"], quantity(), price()});
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/utils/Utils.h"
 #include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 
 namespace corvane {
 namespace {
@@ -14,9 +15,8 @@ constexpr double CASH_WIDTH = 84;
 constexpr double FIGURE_SIZE = 17;
 constexpr double MOST_CASH_IN_FULL = 9999;
 
-std::string cashText(const Value& cash) {
-    return "$" +
-           (cash.toNumber() > MOST_CASH_IN_FULL ? Utils::formatShortNumber(cash, 4, 2, 4) : Utils::formatCommas(cash));
+std::string treasuryText(const Value& cash) {
+    return cash.toNumber() > MOST_CASH_IN_FULL ? shortCashText(cash) : cashText(cash);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void GangDisplayObject::init(const Value& gangData) {
     setFittedText(child<TextField>("txtName"), gangData["name"].toText(), NAME_WIDTH, NAME_SIZE);
     setFittedText(child<TextField>("txtRespect"), counted("respect", " Respect"), RESPECT_WIDTH, FIGURE_SIZE);
     setFittedText(child<TextField>("txtMembers"), counted("members", " Members"), MEMBERS_WIDTH, FIGURE_SIZE);
-    setFittedText(child<TextField>("txtCash"), cashText(gangData["cash"]), CASH_WIDTH, FIGURE_SIZE);
+    setFittedText(child<TextField>("txtCash"), treasuryText(gangData["cash"]), CASH_WIDTH, FIGURE_SIZE);
 }
 
 } // namespace corvane

@@ -2,7 +2,7 @@
 
 #include "framework/common/utils/RemoteImage.h"
 #include "game/mobile/data/Amounts.h"
-#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
 #include "game/shared/WrappedText.h"
 #include "platform/display/TextField.h"
 
@@ -36,7 +36,7 @@ void ItemTile::setRecord(const Value& record, const Ref<ImageLoader>& loader) {
 }
 
 void ItemTile::showName() {
-    setConfinedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
+    setFittedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
     txtName->setY(NAME_BOTTOM - txtName->height());
 }
 

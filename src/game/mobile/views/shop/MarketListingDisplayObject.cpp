@@ -1,7 +1,8 @@
 #include "game/mobile/views/shop/MarketListingDisplayObject.h"
 
 #include "game/mobile/data/Amounts.h"
-#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -28,15 +29,15 @@ void MarketListingDisplayObject::createButtons() {
 }
 
 void MarketListingDisplayObject::showName() {
-    setConfinedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
+    setFittedText(txtName, itemName, NAME_WIDTH, NAME_SIZE);
     txtName->setY(NAME_Y);
 }
 
 void MarketListingDisplayObject::showPrice() {
-    const std::string lowest = "AS LOW AS $" + shortMoney(amountOf(data["cheapest"]));
+    const std::string lowest = "AS LOW AS " + shortCashText(amountOf(data["cheapest"]));
     const std::string listings = data["num_listings"].toText() + " LISTINGS";
-    setConfinedText(child<TextField>("txtLowestPrice"), lowest, PRICE_WIDTH, PRICE_SIZE);
-    setConfinedText(child<TextField>("txtListings"), listings, LISTINGS_WIDTH, LISTINGS_SIZE);
+    setFittedText(child<TextField>("txtLowestPrice"), lowest, PRICE_WIDTH, PRICE_SIZE);
+    setFittedText(child<TextField>("txtListings"), listings, LISTINGS_WIDTH, LISTINGS_SIZE);
 }
 
 } // namespace corvane

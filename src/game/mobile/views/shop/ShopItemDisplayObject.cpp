@@ -4,7 +4,8 @@
 #include "game/mobile/TabButton.h"
 #include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/ItemRecord.h"
-#include "game/shared/AbridgedText.h"
+#include "game/shared/FittedText.h"
+#include "game/shared/Texts.h"
 #include "platform/display/TextField.h"
 
 namespace corvane {
@@ -62,20 +63,14 @@ std::string ShopItemDisplayObject::description() const {
 void ShopItemDisplayObject::showPrice() {
     const auto txtPrice = child<TextField>("txtPrice");
     const std::string price = getPriceText();
-    const double middle = txtPrice->y() + txtPrice->height() / 2;
-    setConfinedText(txtPrice, price, PRICE_RIGHT_LIMIT - txtPrice->x(), txtPrice->fontSize());
-    txtPrice->setY(middle - txtPrice->height() / 2);
+    setFittedText(txtPrice, price, PRICE_RIGHT_LIMIT - txtPrice->x(), txtPrice->fontSize());
     if (const auto quantityEnd = price.find(" $"); quantityEnd != std::string::npos)
         txtPrice->setTextColor(QUANTITY_COLOR, 0, quantityEnd);
     child("priceBG")->setWidth(txtPrice->bounds().right() + PRICE_PADDING);
 }
 
 std::string ShopItemDisplayObject::getPriceText() const {
-    return (quantity > 0 ? Utils::formatCommas(quantity) + "x $" : "$") + shortMoney(cost);
-}
-
-std::string ShopItemDisplayObject::shortMoney(const Value& amount) {
-    return Utils::formatShortNumber(amount, 4, 2, 4);
+    return (quantity > 0 ? Utils::formatCommas(quantity) + "x " : "") + shortCashText(cost);
 }
 
 } // namespace corvane

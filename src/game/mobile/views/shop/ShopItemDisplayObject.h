@@ -30,8 +30,6 @@ protected:
 
     virtual void showPrice();
     virtual std::string getPriceText() const;
-    /// "15,000", "1.2mil"
-    static std::string shortMoney(const Value& amount);
 
 private:
     std::string description() const;

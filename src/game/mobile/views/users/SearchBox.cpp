@@ -20,20 +20,14 @@ void SearchBox::init() {
     _txtAllCities = child<Tick>("txtAllCities");
     _txtAllCities->setTicked(true);
     _txtAllCities->addEventListener(PointerEvent::CLICK, _txtAllCities.get(), &Tick::toggle);
-    _txtName = attachField("txtName");
+    _txtName = InputField::fromArt(*this, "txtName");
     _txtName->addEventListener(KeyboardEvent::KEY_DOWN, this, &SearchBox::onKeyDown);
     _txtMin = attachLevelField("txtMin", "1");
     _txtMax = attachLevelField("txtMax", "999");
 }
 
-Ref<TextField> SearchBox::attachField(const std::string& name) {
-    auto field = child<TextField>(name);
-    child<InputField>(name + "BG")->attach(field);
-    return field;
-}
-
 Ref<TextField> SearchBox::attachLevelField(const std::string& name, std::string_view level) {
-    auto field = attachField(name);
+    auto field = InputField::fromArt(*this, name);
     field->setMaxChars(MAX_LEVEL_DIGITS);
     field->setAllowedCharacters("0-9");
     field->setText(level);

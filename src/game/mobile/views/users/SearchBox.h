@@ -23,7 +23,6 @@ public:
     std::string location() const;
 
 private:
-    Ref<TextField> attachField(const std::string& name);
     Ref<TextField> attachLevelField(const std::string& name, std::string_view level);
     void onKeyDown(const KeyboardEvent& event);
     void onSearch() { dispatchEvent(EVENT_SEARCH_CLICKED); }

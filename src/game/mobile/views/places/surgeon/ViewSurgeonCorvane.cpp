@@ -300,7 +300,7 @@ void ViewSurgeonCorvane::onSurgeonLoaded(const AMFLoaderEvent& reply) {
 
 void ViewSurgeonCorvane::onAvatarSaved(const AMFLoaderEvent& reply) {
     hideLoading();
-    if (const auto error = reply.success ? firstErrorOf(reply) : allErrorsOf(reply))
+    if (const auto error = errorsByOutcomeOf(reply))
         corvaneApp->showError(*error);
     else if (reply.params["msg"].truthy())
         corvaneApp->showMessageWithCloseFunction(reply.params["msg"].toText());
