@@ -13,7 +13,8 @@ namespace corvane::stress {
 namespace {
 
 constexpr std::size_t SAMPLED_ODDITIES = 4;
-constexpr int INPUTS_AFTERWARDS = 15;
+constexpr int RANDOM_MIXES = 20;
+constexpr int INPUTS_AFTERWARDS = 25;
 
 /// Hands replies to a call that goes on waiting for its real one. After each it closes what that reply has opened and
 /// opens what it has closed, so that the next one too finds the screen that asked.
@@ -135,7 +136,8 @@ void OddReplies::spoilAhead(const RecordedCall& call, const std::string& method,
     const auto oddities = _manner == Manner::Sample ? allOddities().first(SAMPLED_ODDITIES) : allOddities();
     for (const Oddity& oddity : oddities)
         deliver("all " + std::string(oddity.name), [&] { return spoiledThroughout(envelope, oddity); });
-    deliver("at random", [&] { return spoiledAtRandom(envelope, _dice); });
+    for (int mix = 1; mix <= (_manner == Manner::Sample ? 1 : RANDOM_MIXES); ++mix)
+        deliver("at random " + std::to_string(mix), [&] { return spoiledAtRandom(envelope, _dice); });
     if (_manner == Manner::Sample)
         return;
     for (const std::string& place : placesIn(envelope)) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::size_t MODEST_TEXT_REPEATS = 20;
 constexpr std::size_t MODEST_COUNT = 10;
-/// For one value alone: some 20,000 characters, or 300 rows.
-constexpr std::size_t FULL_SIZE = 30;
+/// For one value alone: some 130,000 characters, or 2,000 rows.
+constexpr std::size_t FULL_SIZE = 200;
 
 bool isCollection(const Value& value) {
     return value.isList() || value.isRecord();
@@ -51,6 +51,7 @@ const Oddity ODDITIES[] = {
     {"a text", [](const Value&, std::size_t) { return Value("<odd & \xff"); }},
     {"a flag", [](const Value& real, std::size_t) { return Value(!real.isBoolean() || !real.truthy()); }},
     {"no number", [](const Value&, std::size_t) { return Value(std::numeric_limits<double>::quiet_NaN()); }},
+    {"endless", [](const Value&, std::size_t) { return Value(std::numeric_limits<double>::infinity()); }},
     // It fits an integer, so a loop would run that often.
     {"two billion", [](const Value&, std::size_t) { return Value(2'147'483'647); }},
     {"negative", [](const Value&, std::size_t) { return Value(-2'147'483'648.0); }},
