@@ -2,6 +2,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
+#include "platform/data/Deflate.h"
 #include "platform/data/Text.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
@@ -67,7 +68,7 @@ TEST(Invariants, ATrialNoticesWhatTheClientDoesWrong) {
     EXPECT_MENTIONS(fault(), "a password is in the diagnostic output");
 
     const std::string file = platform.files->directories().storage + "/notes";
-    std::ofstream(file) << PASSWORD;
+    std::ofstream(file) << deflateRaw(std::string("mine is ") + PASSWORD);
     EXPECT_MENTIONS(fault(), "a password is in notes");
     std::filesystem::remove(file);
 

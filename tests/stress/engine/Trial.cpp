@@ -3,6 +3,8 @@
 #include "framework/utils/AMFLoader.h"
 #include "framework/utils/Utils.h"
 #include "game/mobile/CorvaneApp.h"
+#include "platform/data/DecodeError.h"
+#include "platform/data/Deflate.h"
 #include "platform/data/Text.h"
 #include "platform/services/Lifecycle.h"
 #include "server/ServerOptions.h"
@@ -27,8 +29,14 @@ constexpr int CHEAP_PASSWORD_COST = 4;
 /// Qt's message handler cannot be given an object.
 std::function<void(std::string_view)> hearQt;
 
+/// The client compresses some of its files.
 std::string contentOf(const std::filesystem::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    try {
+        return inflateRaw(bytes);
+    } catch (const DecodeError&) {
+        return bytes;
+    }
 }
 
 } // namespace
