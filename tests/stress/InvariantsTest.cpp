@@ -41,7 +41,7 @@ TEST(Invariants, ATrialNoticesWhatTheClientDoesWrong) {
         lastPacket = request.kind == HttpRequest::Kind::Call ? request.body : lastPacket;
         return InterceptingTransport::Rule();
     }});
-    const auto fault = [&] { return faultOf([&] { trial.checkWithFiles(); }); };
+    const auto fault = [&] { return faultOf([&] { trial.checkWithWorld(); }); };
     Scenario(trial.driver(), CORVANE_SCENARIOS).play("@sign-up Vincenzo", "script");
     CorvaneApp& app = trial.app();
     Platform& platform = Platform::current();

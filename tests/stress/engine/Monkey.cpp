@@ -203,7 +203,7 @@ void Monkey::switchAway() {
 void Monkey::restart() {
     const int seconds = anyOf(std::array{0, 400, 4'000, 40'000, 700'000});
     say("restart " + std::to_string(seconds));
-    _trial.checkWithFiles();
+    _trial.checkWithWorld();
     _trial.driver().restart(seconds);
 }
 
@@ -267,7 +267,7 @@ void Monkey::findWayHome() {
         _trial.check();
         insist(_trial.app().userLoaded, "the player cannot sign in:\n" + _trial.driver().run("texts").output);
     }
-    _trial.checkWithFiles();
+    _trial.checkWithWorld();
 }
 
 } // namespace corvane::stress

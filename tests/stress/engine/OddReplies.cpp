@@ -101,7 +101,7 @@ bool OddReplies::play(const Script& script) {
             monkey.act();
         monkey.findWayHome();
     }
-    trial.checkWithFiles();
+    trial.checkWithWorld();
     _longestStep = std::max(_longestStep, trial.watchdog().longestWait());
     return keptOnTrack;
 }

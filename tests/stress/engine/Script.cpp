@@ -61,7 +61,7 @@ void Script::test() const {
     Scenario scenario(trial.driver(), fs::path(path()).parent_path());
     scenario.run = [&](const std::string& line) { return trial.run(line); };
     scenario.playFile(path());
-    trial.checkWithFiles();
+    trial.checkWithWorld();
 
     fs::create_directories(fs::path(recordPath()).parent_path());
     std::ofstream(recordPath()) << textOf(trial.audit().reached) << '\n';

@@ -117,6 +117,7 @@ void Trial::check() {
     for (const std::string& fault : std::exchange(_audit.faults, {}))
         report(fault);
     checkOutput();
+    checkFiles(false);
     if (!hasLeft())
         checkCalls();
 }
@@ -140,11 +141,17 @@ void Trial::checkCalls() {
         insist(Clock::current().date() - call->requestTime <= loader.timeout() + 1, call->method + " never ends");
 }
 
-void Trial::checkWithFiles() {
+void Trial::checkFiles(bool withWorld) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_dataDirectory.path())) {
+        const std::string name = entry.path().filename();
+        if (entry.is_regular_file() && (withWorld || !name.starts_with("world.sqlite")))
+            insist(!text::contains(contentOf(entry), PASSWORD), "a password is in " + name);
+    }
+}
+
+void Trial::checkWithWorld() {
     check();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_dataDirectory.path()))
-        if (entry.is_regular_file())
-            insist(!text::contains(contentOf(entry), PASSWORD), "a password is in " + entry.path().filename().string());
+    checkFiles(true);
 }
 
 } // namespace corvane::stress

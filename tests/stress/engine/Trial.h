@@ -28,8 +28,8 @@ public:
 
     /// Lets the network settle, paints and checks. Throws Fault.
     void check();
-    /// Searches the data directory too, which takes longer.
-    void checkWithFiles();
+    /// Searches the world's file for passwords too, which takes longer.
+    void checkWithWorld();
     /// Carries out a driver's command, and checks.
     Driver::Answer run(const std::string& line);
     /// For code that cannot throw: the next check() does.
@@ -48,6 +48,7 @@ private:
     void prepareServer(server::ServerOptions& options);
     void hear(std::string_view line);
     void checkOutput();
+    void checkFiles(bool withWorld) const;
     void checkCalls();
 
     const Options _options;
