@@ -23,10 +23,10 @@ void Bitmap::paintContent(Canvas& canvas, const PaintState& state) const {
         return canvas.drawImage(*image, state.transformed(Matrix::mapping(pixels, contentBounds())));
 
     // Resampled once to the size shown: it looks better than scaling while painting, and later frames only blend.
-    std::shared_ptr<const Image> resampled;
+    Raster resampled;
     if (target.width != pixels.width || target.height != pixels.height) {
-        const auto resample = [&] { return Raster{image->scaled(toInt32(target.width), toInt32(target.height))}; };
-        resampled = cache.obtain(image->rasterId, {target.width, target.height}, resample).image;
+        const auto resample = [&] { return image->scaled(toInt32(target.width), toInt32(target.height)); };
+        resampled = cache.obtain(image->rasterId, {target.width, target.height}, resample);
         image = resampled.get();
     }
     canvas.drawImage(*image, state.withMatrix(Matrix::mapping(image->rect(), state.mirrored(target))));

@@ -40,8 +40,7 @@ BitmapData BitmapData::capture(const DisplayObject& object, const Rect& area) {
 Rect BitmapData::visibleBounds() const {
     if (!_image)
         return {};
-    const Rect pixels{0, 0, static_cast<double>(_image->width()), static_cast<double>(_image->height())};
-    return Matrix::mapping(pixels, {0, 0, _width, _height}).map(_image->visibleBounds()).rounded();
+    return Matrix::mapping(_image->rect(), {0, 0, _width, _height}).map(_image->coverage().visible).rounded();
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "platform/display/KeyboardInput.h"
 #include "platform/display/PointerInput.h"
 #include "platform/display/render/DamageTracker.h"
+#include "platform/display/render/OcclusionCanvas.h"
 #include "platform/display/render/RasterCache.h"
 #include "platform/display/render/Renderer.h"
 
@@ -98,10 +99,12 @@ bool Stage::needsPaint() const {
 
 std::vector<Rect> Stage::paint(Canvas& canvas) {
     const std::vector<Rect> areas = _damage->take();
+    RasterCache::shared().beginFrame();
     const Rect shown = viewMatrix().map(stageRect()).rounded();
     for (const Rect& area : areas) {
-        canvas.drawFigure({.box = area, .fill = {_color}}, {.clip = area});
-        Renderer(canvas).paint(*this, {viewMatrix(), area.intersected(shown)});
+        OcclusionCanvas thrifty(canvas);
+        thrifty.drawFigure({.box = area, .fill = {_color}}, {.clip = area});
+        Renderer(thrifty).paint(*this, {viewMatrix(), area.intersected(shown)});
     }
     return areas;
 }

@@ -2,6 +2,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/display/render/RasterCache.h"
+#include "platform/display/render/Renderer.h"
 #include "support/StageTest.h"
 
 #include <random>
@@ -87,6 +88,26 @@ TEST_F(Painting, AHugeCachedObjectStaysWithinTheBudgetAndFreesItsRasters) {
     EXPECT_LE(RasterCache::shared().bytes(), 8u * 480 * 800 * 4);
     std::exchange(map, nullptr)->removeFromParent();
     EXPECT_EQ(RasterCache::shared().bytes(), 0u);
+}
+
+TEST_F(Painting, HoldingBackWhatIsOpaqueChangesNoPixel) {
+    std::mt19937 random(2);
+    const auto pick = [&](int count) { return static_cast<double>(random() % count); };
+    stage->setColor(0x203040);
+    for (int i = 0; i < 40; ++i) {
+        const auto card = stage->addChild(create<Shape>());
+        const Fill fill{static_cast<Color>(pick(0x1000000)), i % 5 == 0 ? 0.5 : 1};
+        card->graphics().drawRoundRect({pick(400) - 50, pick(700), 80 + pick(90), 80 + pick(90)}, i % 3 * 9, fill);
+        card->setCacheAsBitmap(i % 2 == 0);
+    }
+    const auto plain = paintLayer({}, stage->windowRect(), [&](Canvas& canvas, const PaintState& state) {
+        canvas.drawFigure({.box = state.clip, .fill = {0x203040}}, state);
+        Renderer(canvas).paint(*stage, state);
+    });
+    const Image& frame = display.frame();
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            ASSERT_EQ(frame.pixel(x, y), plain->pixel(x, y)) << x << ", " << y;
 }
 
 TEST_F(Painting, RepaintingTheDamageGivesTheSameFrameAsPaintingEverything) {

@@ -67,13 +67,11 @@ void ArtShape::paintContent(Canvas& canvas, const PaintState& state) const {
     const RasterCache::Variant variant{target.width, target.height, margins.left,
                                        margins.top,  margins.right, margins.bottom};
     const Raster raster = cache.obtain(_drawing->rasterId, variant, [&] {
-        const auto image = paintLayer({}, box, [&](Canvas& layer, const PaintState& inLayer) {
+        return paintLayer({}, box, [&](Canvas& layer, const PaintState& inLayer) {
             drawInto(layer, target.movedBy(Point{} - box.topLeft()), margins, inLayer);
         });
-        return Raster{image, image->visibleBounds()};
     });
-    const Rect clip = state.clip.intersected(raster.used->movedBy(box.topLeft()));
-    canvas.drawImage(*raster.image, {Matrix::translation(box.topLeft()), clip, state.alpha});
+    canvas.drawImage(*raster, state.withMatrix(Matrix::translation(box.topLeft())));
 }
 
 void ArtShape::drawInto(Canvas& canvas, const Rect& target, const Margins& margins, const PaintState& state) const {

@@ -12,14 +12,19 @@ namespace corvane {
 
 struct SymbolNode;
 
-class Image {
+class Image : public std::enable_shared_from_this<Image> {
 public:
+    struct Coverage {
+        Rect visible; ///< The smallest rectangle that holds every pixel that is not fully transparent.
+        Rect opaque;  ///< A rectangle of fully opaque pixels, not always the largest.
+    };
+
     virtual ~Image() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
     Rect rect() const { return {0, 0, static_cast<double>(width()), static_cast<double>(height())}; }
-    /// The smallest rectangle that holds every pixel that is not fully transparent.
-    virtual Rect visibleBounds() const = 0;
+    /// Worked out once, so ask only when the image is finished.
+    virtual const Coverage& coverage() const = 0;
     /// 0xAARRGGBB.
     virtual std::uint32_t pixel(int x, int y) const = 0;
     /// A smoothly resampled copy.
@@ -65,6 +70,11 @@ struct PaintState {
     /// The same box, with a negative size on each axis that the matrix mirrors.
     Rect mirrored(Rect box) const;
 };
+
+/// Whether the figure is a box of one colour, which is painted on whole pixels.
+inline bool isFlatRectangle(const Figure& figure) {
+    return figure.isPlainRectangle() && !figure.fill.bottomColor && !figure.box.isEmpty();
+}
 
 class Canvas {
 public:

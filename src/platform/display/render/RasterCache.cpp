@@ -8,7 +8,10 @@ namespace corvane {
 namespace {
 
 constexpr double BYTES_PER_PIXEL = 4;
-constexpr double BUDGET_IN_WINDOWS = 8;
+constexpr double USUAL_WINDOWS = 3;
+constexpr double MOST_WINDOWS = 8;
+/// A raster that was painted within this many frames counts as being on the screen.
+constexpr std::uint64_t RECENT_FRAMES = 60;
 /// A little over one, so that a full-screen object with its margin still counts as small.
 constexpr double LARGEST_IN_WINDOWS = 1.1;
 constexpr double LONGEST_SIDE = 8192;
@@ -16,7 +19,7 @@ constexpr double LONGEST_SIDE = 8192;
 constexpr double LEAST_WINDOW_AREA = 480 * 800;
 
 std::size_t bytesOf(const Raster& raster) {
-    return static_cast<std::size_t>(raster.image->rect().area() * BYTES_PER_PIXEL);
+    return static_cast<std::size_t>(raster->rect().area() * BYTES_PER_PIXEL);
 }
 
 } // namespace
@@ -45,7 +48,7 @@ const Raster* RasterCache::find(const RasterId& owner, const Variant& variant) {
     const auto found = _entries.find({owner._value, variant});
     if (found == _entries.end())
         return nullptr;
-    found->second.lastUse = ++_uses;
+    found->second.lastFrame = _frame;
     return &found->second.raster;
 }
 
@@ -55,7 +58,7 @@ Raster RasterCache::store(const RasterId& owner, const Variant& variant, Raster 
     ++_rastersDrawn;
     _bytes += bytesOf(raster);
     makeRoom();
-    _entries.insert({{owner._value, variant}, {raster, ++_uses}});
+    _entries.insert({{owner._value, variant}, {raster, _frame}});
     return raster;
 }
 
@@ -73,9 +76,14 @@ RasterCache::Entries::iterator RasterCache::erase(Entries::iterator entry) {
 }
 
 void RasterCache::makeRoom() {
-    const auto usedEarlier = [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; };
-    while (!_entries.empty() && static_cast<double>(_bytes) > _windowArea * BYTES_PER_PIXEL * BUDGET_IN_WINDOWS)
-        erase(std::min_element(_entries.begin(), _entries.end(), usedEarlier));
+    const auto usedEarlier = [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; };
+    const auto exceeds = [this](double windows) { return _bytes > _windowArea * BYTES_PER_PIXEL * windows; };
+    while (!_entries.empty() && exceeds(USUAL_WINDOWS)) {
+        const auto oldest = std::min_element(_entries.begin(), _entries.end(), usedEarlier);
+        if (_frame - oldest->second.lastFrame <= RECENT_FRAMES && !exceeds(MOST_WINDOWS))
+            return;
+        erase(oldest);
+    }
 }
 
 } // namespace corvane

@@ -7,14 +7,10 @@
 
 namespace corvane {
 
-struct Raster {
-    std::shared_ptr<const Image> image;
-    /// Where known, the part of the image that is not fully transparent.
-    std::optional<Rect> used;
-};
+using Raster = std::shared_ptr<const Image>;
 
-/// Keeps art, resampled pictures and cached objects as device pixels. When it outgrows a budget of a few windowfuls,
-/// what was painted longest ago goes.
+/// Keeps art, resampled pictures and cached objects as device pixels. It holds on to a few windowfuls, and to more only
+/// while all of that is on the screen; what was painted longest ago goes first.
 class RasterCache {
 public:
     /// Tells apart the rasters of one owner: sizes, scales, tile positions.
@@ -24,6 +20,7 @@ public:
 
     /// Empties the cache and sizes its budget for a window.
     void reset(const Rect& window);
+    void beginFrame() { ++_frame; }
     /// Whether something of this size in device pixels may be kept as one raster.
     bool isSmall(const Rect& box) const;
     std::size_t bytes() const { return _bytes; }
@@ -43,7 +40,7 @@ private:
     using Key = std::pair<std::uint64_t, Variant>;
     struct Entry {
         Raster raster;
-        std::uint64_t lastUse;
+        std::uint64_t lastFrame;
     };
     using Entries = std::map<Key, Entry>;
 
@@ -55,7 +52,7 @@ private:
     Entries _entries;
     double _windowArea = 0;
     std::size_t _bytes = 0;
-    std::uint64_t _uses = 0;
+    std::uint64_t _frame = 0;
     std::uint64_t _owners = 0;
     std::uint64_t _rastersDrawn = 0;
 };

@@ -123,13 +123,9 @@ void Renderer::paintCached(const DisplayObject& object, const PaintState& state,
     const RasterCache::Variant variant{matrix.a, matrix.b, matrix.c, matrix.d, part.x, part.y, part.width, part.height};
     const Raster raster = RasterCache::shared().obtain(object._rasterId, variant, [&] {
         // A tile does use its children's caches: each of them lies in several tiles.
-        const auto image = flatten(object, withoutOrigin(matrix), part, !isTile);
-        return Raster{image, image->visibleBounds()};
+        return flatten(object, withoutOrigin(matrix), part, !isTile);
     });
-
-    const Point corner = originOf(matrix) + part.topLeft();
-    const Rect clip = state.clip.intersected(raster.used->movedBy(corner));
-    _canvas.drawImage(*raster.image, {Matrix::translation(corner), clip, state.alpha});
+    _canvas.drawImage(*raster, state.withMatrix(Matrix::translation(originOf(matrix) + part.topLeft())));
 }
 
 } // namespace corvane

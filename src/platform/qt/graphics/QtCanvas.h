@@ -19,6 +19,7 @@ public:
 
 private:
     bool prepare(const PaintState& state);
+    void fill(const QRect& box, const QColor& color);
 
     QPainter _painter;
     const Rect _whole;

@@ -14,6 +14,10 @@ inline QRectF toQt(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+inline Rect fromQt(const QRectF& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 inline QTransform toQt(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/graphics/QtGraphicsBackend.h"
 
+#include "platform/qt/graphics/PixelPool.h"
 #include "platform/qt/graphics/QtCanvas.h"
 #include "platform/qt/graphics/QtImage.h"
 #include "platform/qt/graphics/QtTextLayout.h"
@@ -10,7 +11,7 @@
 namespace corvane {
 
 std::shared_ptr<Image> QtGraphicsBackend::createImage(int width, int height) {
-    QImage pixels(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = pooledImage(std::max(width, 1), std::max(height, 1));
     pixels.fill(Qt::transparent);
     return std::make_shared<QtImage>(std::move(pixels));
 }

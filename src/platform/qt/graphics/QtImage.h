@@ -15,7 +15,7 @@ public:
 
     int width() const override { return _pixels.width(); }
     int height() const override { return _pixels.height(); }
-    Rect visibleBounds() const override;
+    const Coverage& coverage() const override;
     std::uint32_t pixel(int x, int y) const override { return _pixels.pixel(x, y); }
     std::shared_ptr<Image> scaled(int width, int height) const override {
         return std::make_shared<QtImage>(
@@ -27,6 +27,7 @@ public:
 
 private:
     QImage _pixels;
+    mutable std::optional<Coverage> _coverage;
 };
 
 } // namespace corvane

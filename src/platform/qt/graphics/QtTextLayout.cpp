@@ -151,7 +151,11 @@ std::size_t QtTextLayout::toPosition(int units) const {
 }
 
 void QtTextLayout::draw(QPainter& painter, const Rect& visible) const {
-    painter.setPen(toQt(_color, 1));
+    // Qt blends glyphs directly only at full opacity, so where one pen draws them all, the pen is made translucent.
+    const double opacity = painter.opacity();
+    const bool onePen = _layout.formats().isEmpty();
+    painter.setOpacity(onePen ? 1 : opacity);
+    painter.setPen(toQt(_color, onePen ? opacity : 1));
     for (int i = 0; i < _layout.lineCount(); ++i) {
         const QTextLine line = _layout.lineAt(i);
         if (line.y() < visible.bottom() && line.y() + line.height() > visible.y)
