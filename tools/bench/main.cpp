@@ -66,7 +66,7 @@ Samples timeScrolling(BenchGame& game, std::size_t rows, int flicks) {
 Samples timePanelOpening(BenchGame& game) {
     Samples taps;
     while (taps.size() < 50) {
-        game.play("tap CRIMES");
+        game.play("tap GYM");
         game.resizeNextCrimeList(20);
         game.timeTap("CRIMES", taps);
         game.play("expect COMMIT");
@@ -75,7 +75,7 @@ Samples timePanelOpening(BenchGame& game) {
 }
 
 int countIdleFrames(BenchGame& game) {
-    game.play("tap CRIMES\nwait 2");
+    game.play("tap GYM\nwait 2");
     int painted = 0;
     for (int frame = 0; frame < 600; ++frame)
         painted += game.frame();
@@ -122,7 +122,7 @@ int main(int argumentCount, char** arguments) {
     return CommandLine("corvane-bench", SUMMARY).run(argumentCount, arguments, [] {
         silenceQt();
         // Memory first, while the process is as fresh as a game that has just been started.
-        if (!getenv("SPEED")) measureMemory();
+        measureMemory();
         measureSpeed();
         return 0;
     });

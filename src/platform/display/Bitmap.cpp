@@ -20,16 +20,12 @@ void Bitmap::paintContent(Canvas& canvas, const PaintState& state) const {
     const Rect target = state.pixelBox(contentBounds());
     RasterCache& cache = RasterCache::shared();
     if (!state.matrix.isAxisAligned() || !cache.isSmall(target))
-        return canvas.drawImage(*image, state.transformed(Matrix::mapping(pixels, contentBounds())));
+        return canvas.drawImage(*image->unpacked(), state.transformed(Matrix::mapping(pixels, contentBounds())));
 
     // Resampled once to the size shown: it looks better than scaling while painting, and later frames only blend.
-    Raster resampled;
-    if (target.width != pixels.width || target.height != pixels.height) {
-        const auto resample = [&] { return image->scaled(toInt32(target.width), toInt32(target.height)); };
-        resampled = cache.obtain(image->rasterId, {target.width, target.height}, resample);
-        image = resampled.get();
-    }
-    canvas.drawImage(*image, state.withMatrix(Matrix::mapping(image->rect(), state.mirrored(target))));
+    const auto resample = [&] { return image->scaled(toInt32(target.width), toInt32(target.height)); };
+    const Raster shown = cache.obtain(image->rasterId, {target.width, target.height}, resample);
+    canvas.drawImage(*shown, state.withMatrix(Matrix::mapping(shown->rect(), state.mirrored(target))));
 }
 
 } // namespace corvane

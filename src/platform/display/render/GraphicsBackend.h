@@ -27,6 +27,8 @@ public:
     virtual const Coverage& coverage() const = 0;
     /// 0xAARRGGBB.
     virtual std::uint32_t pixel(int x, int y) const = 0;
+    /// What a canvas can draw. An image that is kept in a packed form gives another; any other, itself.
+    virtual std::shared_ptr<const Image> unpacked() const { return shared_from_this(); }
     /// A smoothly resampled copy.
     virtual std::shared_ptr<Image> scaled(int width, int height) const = 0;
 

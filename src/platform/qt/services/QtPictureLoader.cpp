@@ -1,5 +1,6 @@
 #include "platform/qt/services/QtPictureLoader.h"
 
+#include "platform/qt/services/PackedPicture.h"
 #include "platform/qt/services/PictureDecoder.h"
 #include "platform/services/Platform.h"
 
@@ -13,7 +14,7 @@ constexpr int DECODING_THREADS = 2;
 } // namespace
 
 QtPictureLoader::QtPictureLoader(NetworkActivity& activity)
-    : _activity(activity), _decoders(std::make_unique<QThreadPool>()) {
+    : _activity(activity), _recentPixels(std::make_shared<RecentPixels>()), _decoders(std::make_unique<QThreadPool>()) {
     _decoders->setMaxThreadCount(DECODING_THREADS);
 }
 
@@ -40,6 +41,7 @@ void QtPictureLoader::onResponse(const HttpResponse& response, Ticket ticket) {
         return fail(ticket, response.failure());
 
     load->decoding = _activity.begin();
+    load->bytes = response.body;
     const CallbackOf<std::shared_ptr<const Image>> deliver =
         callback(this, &QtPictureLoader::onDecoded, ticket, response.redirectedTo);
     // The pool outlives its tasks and belongs to the main thread, so it is the way back there.
@@ -51,9 +53,11 @@ void QtPictureLoader::onResponse(const HttpResponse& response, Ticket ticket) {
 
 void QtPictureLoader::onDecoded(std::shared_ptr<const Image> image, Ticket ticket, const std::string& redirectedTo) {
     if (!image)
-        fail(ticket, "Not a PNG, JPEG or GIF picture of a size that can be shown");
-    else if (const auto load = _loads.take(ticket))
-        load->onDone({redirectedTo.empty() ? load->url : redirectedTo, BitmapData(std::move(image))});
+        return fail(ticket, "Not a PNG, JPEG or GIF picture of a size that can be shown");
+    if (auto load = _loads.take(ticket)) {
+        const auto picture = std::make_shared<PackedPicture>(std::move(load->bytes), std::move(image), _recentPixels);
+        load->onDone({redirectedTo.empty() ? load->url : redirectedTo, BitmapData(picture)});
+    }
 }
 
 void QtPictureLoader::fail(Ticket ticket, const std::string& why) {

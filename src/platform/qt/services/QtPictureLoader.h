@@ -9,6 +9,7 @@ class QThreadPool;
 
 namespace corvane {
 
+class RecentPixels;
 /// Fetches through the platform's transport, and decodes on other threads.
 class QtPictureLoader final : public PictureLoader {
 public:
@@ -24,6 +25,7 @@ private:
         Handler onDone;
         HttpTransport::Ticket request = 0;
         NetworkActivity::Job decoding;
+        std::string bytes;
     };
 
     void onResponse(const HttpResponse& response, Ticket ticket);
@@ -32,6 +34,7 @@ private:
 
     NetworkActivity& _activity;
     TicketTable<Load> _loads;
+    std::shared_ptr<RecentPixels> _recentPixels;
     std::unique_ptr<QThreadPool> _decoders;
 };
 
