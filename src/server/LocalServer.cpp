@@ -12,7 +12,7 @@ namespace corvane::server {
 namespace {
 
 constexpr std::size_t MAX_REQUEST_BYTES = 256 << 10;
-constexpr std::size_t PICTURE_CACHE_BYTES = 2 << 20;
+constexpr std::size_t PICTURE_CACHE_BYTES = 1 << 20;
 /// Freed blocks of this size and above go straight back to the system.
 constexpr int RETURNED_BLOCK_BYTES = 256 << 10;
 
@@ -102,6 +102,8 @@ LocalServer::LocalServer(ServerOptions options) : _site(std::make_unique<Site>(s
     // Left to itself, malloc raises this threshold to the largest block yet freed, and from then on every connection's
     // thread keeps the megabytes that one password hash or picture needed.
     mallopt(M_MMAP_THRESHOLD, RETURNED_BLOCK_BYTES);
+    // With one arena, what one thread frees is of use to the others.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 LocalServer::~LocalServer() = default;

@@ -13,6 +13,8 @@ constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view FORMAT{"\x08\x06\0\0\0", 5};
 /// Each byte is given as its difference from the pixel on its left.
 constexpr char FILTER_SUB = 1;
+/// Clients keep the files in memory. Above this level they hardly shrink, and take much longer to make.
+constexpr int COMPRESSION_LEVEL = 5;
 
 const Bytef* bytesOf(std::string_view text) {
     return reinterpret_cast<const Bytef*>(text.data());
@@ -32,7 +34,7 @@ std::string filtered(std::string_view pixels, std::size_t rowSize) {
 std::string compressed(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(bytes), bytes.size(), Z_BEST_SPEED) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(bytes), bytes.size(), COMPRESSION_LEVEL) != Z_OK)
         throw std::bad_alloc();
     return stream.substr(0, size);
 }

@@ -85,7 +85,7 @@ TEST_F(Painting, AHugeCachedObjectStaysWithinTheBudgetAndFreesItsRasters) {
         EXPECT_EQ(colorAt(256, 256), 0x123456u);
     }
     EXPECT_GT(RasterCache::shared().bytes(), 0u);
-    EXPECT_LE(RasterCache::shared().bytes(), 8u * 480 * 800 * 4);
+    EXPECT_LE(RasterCache::shared().bytes(), 6u * 480 * 800 * 4);
     std::exchange(map, nullptr)->removeFromParent();
     EXPECT_EQ(RasterCache::shared().bytes(), 0u);
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double BYTES_PER_PIXEL = 4;
 constexpr double USUAL_WINDOWS = 3;
-constexpr double MOST_WINDOWS = 8;
+constexpr double MOST_WINDOWS = 6;
 /// A raster that was painted within this many frames counts as being on the screen.
 constexpr std::uint64_t RECENT_FRAMES = 60;
 /// A little over one, so that a full-screen object with its margin still counts as small.

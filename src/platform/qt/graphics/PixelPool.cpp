@@ -10,7 +10,7 @@ namespace {
 constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype SMALLEST_PIXELS = 64 << 10;
 constexpr qsizetype LARGEST_PIXELS = 512 << 10;
-constexpr std::size_t MAX_SPARES = 6;
+constexpr std::size_t MAX_SPARES = 2;
 
 // Not local to a function: it must outlive the raster cache, which is, and so is made later.
 std::deque<std::unique_ptr<QImage>> spares;

@@ -93,9 +93,9 @@ private:
         for (const SvgElement& child : element.children) {
             if (child.tag == "defs")
                 for (const SvgElement& definition : child.children)
-                    _definitions += definition.toXml();
+                    define(definition);
             else if (isDefinition(child))
-                _definitions += child.toXml();
+                define(child);
             else
                 collectDefinitions(child);
         }
@@ -153,10 +153,26 @@ private:
     }
 
     std::shared_ptr<SvgDrawing> draw(std::vector<SvgElement> elements, const SvgAttributes& style) const {
-        return std::make_shared<SvgDrawing>(_definitions, SvgElement{"g", style, {}, std::move(elements)}.toXml());
+        const QString xml = SvgElement{"g", style, {}, std::move(elements)}.toXml();
+        return std::make_shared<SvgDrawing>(definitionsFor(xml), xml);
     }
 
-    QString _definitions;
+    void define(const SvgElement& element) { _definitions.push_back({element.attributes.value("id"), element.toXml()}); }
+
+    /// Each drawing is a document of its own, and gets only what it refers to. Definitions refer to earlier ones.
+    QString definitionsFor(const QString& xml) const {
+        QString needed;
+        for (auto definition = _definitions.rbegin(); definition != _definitions.rend(); ++definition)
+            if (const QString link = '#' + definition->id; xml.contains(link) || needed.contains(link))
+                needed.prepend(definition->xml);
+        return needed;
+    }
+
+    struct Definition {
+        QString id;
+        QString xml;
+    };
+    std::vector<Definition> _definitions;
 };
 
 } // namespace
