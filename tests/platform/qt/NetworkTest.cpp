@@ -1,4 +1,5 @@
 #include "RawHttpServer.h"
+#include "platform/display/Bitmap.h"
 #include "platform/qt/services/PictureDecoder.h"
 #include "platform/qt/services/QtHttpTransport.h"
 #include "platform/qt/services/QtPictureLoader.h"
@@ -162,6 +163,17 @@ TEST_F(NetworkTest, APictureReportsTheAddressThatWasAskedForUnlessRedirected) {
         EXPECT_TRUE(failure.failed() && !failure.error.empty()) << url;
         EXPECT_EQ(failure.url, url);
     }
+}
+
+TEST_F(NetworkTest, AnOldPictureGivesUpItsPixelsAndCanStillBeShown) {
+    RawHttpServer server(always(RawHttpServer::reply(200, encoded("png", 800, 800))));
+    const BitmapData old = load(server.url + "/old").pixels;
+    const std::weak_ptr<const Image> pixels = old.image()->unpacked();
+    load(server.url + "/new");
+    EXPECT_TRUE(pixels.expired());
+
+    stage->addChild(create<Bitmap>(old))->setSize(50, 50);
+    EXPECT_EQ(colorAt(25, 25), 0xFF0000u);
 }
 
 TEST_F(NetworkTest, OnlyPngJpegAndGifOfBoundedSizeAreDecoded) {

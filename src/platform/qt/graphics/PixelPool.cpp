@@ -1,5 +1,7 @@
 #include "platform/qt/graphics/PixelPool.h"
 
+#include "platform/display/render/RasterCache.h"
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -9,8 +11,7 @@ namespace {
 
 constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype SMALLEST_PIXELS = 64 << 10;
-constexpr qsizetype LARGEST_PIXELS = 512 << 10;
-constexpr std::size_t MAX_SPARES = 2;
+constexpr std::size_t MAX_SPARES = 6;
 
 // Not local to a function: it must outlive the raster cache, which is, and so is made later.
 std::deque<std::unique_ptr<QImage>> spares;
@@ -33,8 +34,8 @@ std::unique_ptr<QImage> take(QSize size) {
 } // namespace
 
 QImage pooledImage(int width, int height) {
-    const qsizetype pixels = qsizetype{width} * height;
-    if (pixels < SMALLEST_PIXELS || pixels > LARGEST_PIXELS)
+    const bool isUpToAQuarterWindow = RasterCache::shared().isSmall({0, 0, 2.0 * width, 2.0 * height});
+    if (qsizetype{width} * height < SMALLEST_PIXELS || !isUpToAQuarterWindow)
         return {width, height, FORMAT};
     QImage* memory = take({width, height}).release();
     return {memory->bits(), width, height, memory->bytesPerLine(), FORMAT, giveBack, memory};
