@@ -34,7 +34,8 @@ std::string filtered(std::string_view pixels, std::size_t rowSize) {
 std::string compressed(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(bytes), bytes.size(), COMPRESSION_LEVEL) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(bytes), bytes.size(), COMPRESSION_LEVEL) !=
+        Z_OK)
         throw std::bad_alloc();
     return stream.substr(0, size);
 }

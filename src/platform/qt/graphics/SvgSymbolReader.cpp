@@ -157,7 +157,9 @@ private:
         return std::make_shared<SvgDrawing>(definitionsFor(xml), xml);
     }
 
-    void define(const SvgElement& element) { _definitions.push_back({element.attributes.value("id"), element.toXml()}); }
+    void define(const SvgElement& element) {
+        _definitions.push_back({element.attributes.value("id"), element.toXml()});
+    }
 
     /// Each drawing is a document of its own, and gets only what it refers to. Definitions refer to earlier ones.
     QString definitionsFor(const QString& xml) const {
