@@ -62,7 +62,7 @@ std::string amountText(const Value& item) {
     const std::string kind = item["kind"].toText();
     std::string amount = Utils::formatCommas(item["quantity"]);
     if (item["name"] == "Cash" || kind == "mugged")
-        amount.insert(0, "$");
+        amount.insert(amount.begin(), '$');
     if (kind == "damage")
         return amount + " dmg";
     return kind == "exp" ? amount + " exp" : amount;
