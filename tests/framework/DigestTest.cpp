@@ -30,6 +30,19 @@ TEST(Md5, AgreesWithOpensslAcrossBlockBoundaries) {
     }
 }
 
+// A key of more than one block is digested first; one of exactly a block is used as it is.
+TEST(Md5, HmacAgreesWithOpensslAroundTheBlockSize) {
+    for (const std::size_t keySize : {0, 1, 63, 64, 65, 130}) {
+        const std::string key(keySize, '\x5A');
+        const std::string data = "what do ya want for nothing?";
+        unsigned char mac[16];
+        std::size_t size = 0;
+        ASSERT_TRUE(EVP_Q_mac(nullptr, "HMAC", nullptr, "MD5", nullptr, key.data(), key.size(), bytesOf(data),
+                              data.size(), mac, sizeof mac, &size));
+        EXPECT_EQ(MD5::rstr_hmac_md5(key, data), std::string(mac, mac + size)) << keySize;
+    }
+}
+
 TEST(Md5, OutputForms) {
     EXPECT_EQ(MD5::b64_md5("abc"), "kAFQmDzST7DWlj99KOF/cg");
     EXPECT_EQ(MD5::any_md5("a", "0123456789abcdef"), "cc175b9c0f1b6a831c399e269772661");
