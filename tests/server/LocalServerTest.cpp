@@ -96,6 +96,7 @@ TEST_F(OverHttp, BadRequestsAreTurnedDownAndTheServerCarriesOn) {
     EXPECT_EQ(client->Post(GATEWAY_PATH, std::string(1 << 20, 'x'), CONTENT_TYPE)->status, 413);
     client->set_compress(false);
 
+    EXPECT_EQ(post("Mobile.loadUser", {"forged"}).body["errors"].at(0), "Invalid session key");
     const auto fault = post("Mobile.printMoney");
     EXPECT_TRUE(fault.isFault);
     EXPECT_EQ(fault.body["requestID"], "r1");
