@@ -97,6 +97,25 @@ TEST_F(BlockViewTest, ACountdownLeftFromTheLastSessionDoesNotEndTheNext) {
     EXPECT_EQ(callsOf("refresh"), 0);
 }
 
+TEST_F(BlockViewTest, WhatCannotBeDoneIsSaidAndNotSent) {
+    changeNext("init", [](const Value& params) {
+        const Value pizzeria = params["block"]["buildings"].items().at(0);
+        pizzeria.set("level_max", pizzeria["level"]);
+        pizzeria.erase("building_type");
+        params["block"].set("row_upgrade_cost", 0);
+    });
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap 240 515\ntap UPGRADE\nexpect This building is already at max level\n"
+                     "tap OKAY\nkey back\ntap btnZoomOut\ntap btnZoomOut\ntap Row\n"
+                     "expect You can't expand your block in that direction right now.\ntap OKAY"));
+    EXPECT_EQ(callsOf("upgradeBuilding") + callsOf("addRow"), 0);
+
+    ASSERT_TRUE(play("tap collectBadge"));
+    EXPECT_TRUE(logged("Building Collect type=-- unknown building type --"));
+    // Fifteen seconds of works cost the least there is.
+    EXPECT_TRUE(play("tap Lumber Yard\ntap 315 410\ntap BUILD\ntap BUILD NOW\n"
+                     "expect Hurrying this building will cost 1 diamond\nreject 1 diamonds"));
+}
+
 TEST_F(BlockViewTest, TheSearchButtonSendsAnEmptyNameButNotThePlaceholder) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntap 400 300\nexpect Search by name...\ntap btnSearchGo"));
     EXPECT_EQ(callsOf("view"), 0);
