@@ -45,6 +45,15 @@ TEST_F(BlockViewTest, AnOlderReplyIsDroppedAndAnOversizedOneRefused) {
     EXPECT_TRUE(play("tap 240 515\nexpect Alibi Pizza"));
 }
 
+TEST_F(BlockViewTest, AReplyWithoutTheSizeOfTheBlockKeepsItsGrid) {
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    changeNext("refresh", [](const Value& params) {
+        params["block"].erase("cols");
+        params["block"].erase("rows");
+    });
+    EXPECT_TRUE(play("wait 31\ntap 240 515\nexpect Alibi Pizza"));
+}
+
 TEST_F(BlockViewTest, AnInitWithAnErrorBuildsNothing) {
     network().rewriteNext("BlockService.init", [](const Value& envelope) { envelope["errors"].push("Raided."); });
     EXPECT_TRUE(play("tap GO TO BLOCK\nexpect Raided.\nreject x45\nreject Lumber"));

@@ -22,6 +22,11 @@ int cellsUnder(const Value& block, std::string_view key) {
     return Footprint::cellsFrom(block[key].toNumber());
 }
 
+/// A reply may tell of the buildings alone, and that leaves the grid as it is.
+int sideUnder(const Value& block, std::string_view key, int present) {
+    return block[key].isNothing() ? present : cellsUnder(block, key);
+}
+
 bool isTextlessFailure(const AMFLoaderEvent& reply) {
     return firstErrorOf(reply) == "";
 }
@@ -100,8 +105,8 @@ void ViewBlockCorvane::updateBlock(const Value& block) {
         _actions->updateExpansionCosts(block);
         updateMaxSize(block);
     }
-    const int columns = cellsUnder(block, "cols");
-    const int rows = cellsUnder(block, "rows");
+    const int columns = sideUnder(block, "cols", _map->mapWidth());
+    const int rows = sideUnder(block, "rows", _map->mapHeight());
     if (columns != _map->mapWidth() || rows != _map->mapHeight())
         _map->updateMapTileDimensions(columns, rows);
     if (block["buildings"].truthy())
