@@ -98,6 +98,15 @@ TEST_F(BlockViewTest, AHiddenViewIsSilentAndForgetsTheLastPlayer) {
     EXPECT_EQ(callsOf("refresh"), 0);
 }
 
+TEST_F(BlockViewTest, AVisitEndsWithThePlayerWhoMadeIt) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    network().refuseNext("BlockService.view", "Invalid session key");
+    ASSERT_TRUE(play("key select-all\ntype Nobody\nkey enter\nexpect session has expired\nkey back"));
+    ASSERT_TRUE(play("@sign-up Carmela\ntap PLACES\ntap BLOCK"));
+    network().dropNext("BlockService.init");
+    EXPECT_TRUE(play("tap GO TO BLOCK\nexpect BUILDING PLANS\nreject DonCalzone"));
+}
+
 TEST_F(BlockViewTest, ACountdownLeftFromTheLastSessionDoesNotEndTheNext) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD\ntap btnCloseBlock\ntap avatar\ntap SIGN OUT"));
     ASSERT_TRUE(play("@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
