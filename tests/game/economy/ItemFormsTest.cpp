@@ -132,6 +132,13 @@ TEST_F(ItemFormsTest, TheSendFormReturnsToWhereItWasOpenedFrom) {
     EXPECT_EQ(activeModal(), "modal_sell");
     tap("btnClose");
 
+    // With nothing to tell, the way back is taken at once.
+    sendCashFromAnotherModal();
+    tap("btnSend");
+    answer("Mobile.giveUser");
+    EXPECT_EQ(activeModal(), "modal_sell");
+    tap("btnClose");
+
     // The way back is used up.
     own(R"("quantity": 1)");
     tap("SEND");
