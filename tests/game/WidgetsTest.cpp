@@ -6,6 +6,7 @@
 #include "game/mobile/TintLabel.h"
 #include "game/mobile/events/CorvaneAppEvents.h"
 #include "game/mobile/views/CVMiniPortraitDisplay.h"
+#include "game/mobile/views/ErrorFlash.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "support/PlatformTest.h"
@@ -116,6 +117,26 @@ TEST_F(WidgetsTest, ATitleKeepsClearOfTheBarsButtons) {
     tapOn(title);
     EXPECT_EQ(taps, 2);
     EXPECT_EQ(resets, 1);
+}
+
+TEST_F(WidgetsTest, AFlashFitsItsRoomBlinksAndGoes) {
+    const double room = 240;
+    const auto flash =
+        stage->addChild(create<ErrorFlash>("Names can only contain alpha-numeric characters", 0xEF3642, room));
+    const auto text = flash->child<TextField>("txtError");
+    EXPECT_GT(text->textHeight(), 1.5 * text->fontSize());
+    // The dark box hugs the longest line, 10 beyond it on either side.
+    EXPECT_NEAR(text->width(), text->textWidth() + 2 * TextField::GUTTER, 1);
+    EXPECT_NEAR(flash->width(), text->width() + 20, 0.5);
+    EXPECT_LE(flash->width(), room);
+
+    EXPECT_EQ(flash->alpha(), 0);
+    clock.advance(400);
+    EXPECT_NEAR(flash->alpha(), 1, 0.01);
+    clock.advance(2100);
+    EXPECT_TRUE(flash->parent());
+    clock.advance(150);
+    EXPECT_FALSE(flash->parent());
 }
 
 TEST_F(WidgetsTest, APortraitTakesTapsOnceItsOwnPictureIsIn) {

@@ -4,6 +4,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
@@ -33,6 +35,8 @@ void ErrorFlash::fitIntoRoom(TextField& field) const {
     field.setWordWrap(true);
     field.setWidth(maxWidth);
     fitWrappedText(field, MAX_TEXT_HEIGHT, field.fontSize());
+    // The backing hugs the longest line, not the room that the lines were broken for.
+    field.setWidth(std::ceil(field.textWidth()) + 2 * TextField::GUTTER);
 }
 
 void ErrorFlash::blink() {
