@@ -49,7 +49,10 @@ void CorvaneApp::createViews() {
     addView(create<ViewModalBuyMarket>());
     addView(create<ViewSurgeonCorvane>());
     addView(create<ViewBlockCorvane>());
-    addView(create<ViewModalConfirmUpgrade>())->imageLoader = imageLoader;
+    // It is given the image loader before it is set up.
+    const auto upgrade = create<ViewModalConfirmUpgrade>();
+    upgrade->imageLoader = imageLoader;
+    addView(upgrade);
 }
 
 } // namespace corvane
