@@ -1,5 +1,6 @@
 #include "game/mobile/TitleClip.h"
 
+#include "game/shared/AbridgedText.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ void TitleClip::construct() {
 
 void TitleClip::init(std::string_view title) {
     const auto txtTitle = child<TextField>("txtTitle");
-    txtTitle->setText(title);
+    // A category is the server's text, and may be longer than the line.
+    setAbridgedText(*txtTitle, title);
     if (!_rule)
         return;
     _rule->setX(std::min(txtTitle->x() + txtTitle->textWidth() + RULE_GAP, _ruleEnd));

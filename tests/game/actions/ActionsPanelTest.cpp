@@ -32,9 +32,10 @@ TEST_F(ActionsTest, CrimesAreOrderedByNerveAndRegradedByTheirOwnReply) {
     signIn({{"brave", 9}});
     tap("btnCrimes");
     EXPECT_EQ(callCount("Mobile.getCrimes"), 1);
+    const char* paperwork = "Paperwork for the very patient, the very desperate and the very well connected";
     answer("Mobile.getCrimes",
-           {{"crimes", Value::list({crime(3, "Arson", "9"), crime(1, "Loiter", 2), crime(2, "Forge", 5, "Paper")})}});
-    EXPECT_TRUE(showsInOrder({"Petty", "LOITER", "Paper", "FORGE", "Petty", "ARSON"}));
+           {{"crimes", Value::list({crime(3, "Arson", "9"), crime(1, "Loiter", 2), crime(2, "Forge", 5, paperwork)})}});
+    EXPECT_TRUE(showsInOrder({"Petty", "LOITER", "Paperwork for", "…", "FORGE", "Petty", "ARSON"}));
 
     tap("COMMIT", 2);
     EXPECT_EQ(lastCall("Mobile.doCrime").arguments, Value::list({SESSION, 3}));
