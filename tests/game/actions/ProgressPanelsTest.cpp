@@ -30,22 +30,31 @@ protected:
 TEST_F(ActionsTest, ACityOffersTravelOnlyWithinThePlayersLevelAndCash) {
     signIn({{"city", 1}, {"level", 14}, {"cash", 500}});
     tap("btnPlaces");
-    answer("Mobile.getCities", {{"cities", Value::list({city(1, "Home", 99, 5), city(4, "Far", 15, 5),
-                                                        city(2, "Dear", 1, 2'592'000), city(3, "Near", 14, 500)})}});
-    EXPECT_TRUE(showsInOrder({"Dear", "$2.59mil", "Near", "$500", "Far", "Requires Level 15", "Home", "Current City"}));
+    answer("Mobile.getCities",
+           {{"cities", Value::list({city(1, "Home", 99, 5), city(4, "Far", 15, 5), city(2, "Dear", 1, 2'592'000),
+                                    city(5, "Zed", 14, 9), city(3, "Near", 14, 500)})}});
+    EXPECT_TRUE(showsInOrder({"Dear", "$2.59mil", "Zed", "Near", "$500", "Far", "Requires Level 15", "Home",
+                              "Current City"}));
 
     tap("btnTravel", 0);
     EXPECT_EQ(callCount("Mobile.travel"), 0);
-    tap("btnTravel", 1);
+    tap("btnTravel", 2);
     EXPECT_TRUE(shows("Traveling to Near..."));
     refuse("Mobile.travel", "Strike");
     EXPECT_TRUE(shows("Strike", ERROR_COLOR));
     dismissMessage();
 
-    tap("btnTravel", 1);
+    tap("btnTravel", 2);
     answer("Mobile.travel", {{"msg", "Arrived"}, {"user", userRecord({{"city", 3}})}});
     dismissMessage();
     EXPECT_TRUE(showsInOrder({"Near", "Current City", "Far", "Home", "Requires Level 99"}));
+
+    tap("JAIL");
+    answerAll();
+    tap("TRAVEL");
+    answer("Mobile.getCities", {});
+    EXPECT_FALSE(shows("Near"));
+    EXPECT_FALSE(app->isLoading());
 }
 
 TEST_F(StayTest, TheJailPagesAndAsksForItsListAgainAfterARefusedBust) {
@@ -53,6 +62,8 @@ TEST_F(StayTest, TheJailPagesAndAsksForItsListAgainAfterARefusedBust) {
     openOwn("JAIL");
     EXPECT_EQ(lastCall("Mobile.getUsers").arguments, Value::list({SESSION, "jailed", "all"}));
     EXPECT_FALSE(shows("You will get out")) << "there is no server time yet";
+    app->user->update(userRecord({{"jailed", NOW + 45}}), NOW - 15);
+    EXPECT_TRUE(shows("You will get out of jail in\\n1 minute.")) << "until the jail has a clock, the record's serves";
 
     const Value::Members page{{"users", Value::list({held(5, "Late", "jailed", 10'000), held(6, "Due", "jailed", -3)})},
                               {"page", 1},
