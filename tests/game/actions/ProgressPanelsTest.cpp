@@ -33,8 +33,8 @@ TEST_F(ActionsTest, ACityOffersTravelOnlyWithinThePlayersLevelAndCash) {
     answer("Mobile.getCities",
            {{"cities", Value::list({city(1, "Home", 99, 5), city(4, "Far", 15, 5), city(2, "Dear", 1, 2'592'000),
                                     city(5, "Zed", 14, 9), city(3, "Near", 14, 500)})}});
-    EXPECT_TRUE(showsInOrder({"Dear", "$2.59mil", "Zed", "Near", "$500", "Far", "Requires Level 15", "Home",
-                              "Current City"}));
+    EXPECT_TRUE(
+        showsInOrder({"Dear", "$2.59mil", "Zed", "Near", "$500", "Far", "Requires Level 15", "Home", "Current City"}));
 
     tap("btnTravel", 0);
     EXPECT_EQ(callCount("Mobile.travel"), 0);
