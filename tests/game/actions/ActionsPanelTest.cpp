@@ -1,7 +1,9 @@
+#include "framework/components/swipepane/SwipePanePaginated.h"
 #include "game/actions/ActionsTest.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/actions/CrimeDisplayObject.h"
 #include "game/mobile/views/actions/ExploreResultDisplayObject.h"
+#include "game/mobile/views/actions/SnackBar.h"
 #include "game/mobile/views/actions/TrainSlider.h"
 #include "platform/display/TextField.h"
 
@@ -132,6 +134,20 @@ TEST_F(ActionsTest, TheSnackStripFollowsTheListOfAReplyButNotItsAbsenceFromARefu
     EXPECT_EQ(lastCall("Mobile.useItemGym").arguments, Value::list({SESSION, 2}));
     answer("Mobile.useItemGym", {{"items", Value::list()}});
     EXPECT_TRUE(shows("NO SNACKS"));
+}
+
+TEST_F(ActionsTest, ASnackThatRunsOutLeavesItsPlaceToTheNextAndThePageInRange) {
+    const auto bar = stage->addChild(create<SnackBar>(nullptr, SnackBar::UseHandler{}));
+    const auto strip = bar->child<SwipePanePaginated>("snackBarSwipePane");
+    bar->fill(Value::list({snack(1, "Egg", 1), snack(2, "Steak", 1), snack(3, "Tonic", 1)}));
+    strip->setPage(2, false, true);
+
+    bar->reconcile(Value::list({snack(1, "Egg", 1), snack(2, "Steak", 0), snack(3, "Tonic", 1), snack(4, "Fig", 0)}));
+    EXPECT_EQ(strip->pages(), 2);
+    EXPECT_EQ(strip->page(), 1);
+    wait(1);
+    EXPECT_TRUE(shows("Tonic"));
+    EXPECT_FALSE(shows("Steak") || shows("Fig"));
 }
 
 TEST_F(ActionsTest, TheGymKeepsItsStatAcrossTabsAndPaintsNothingWhileIdle) {
