@@ -57,6 +57,9 @@ void CVSubPanelGangMyGang::onGangReply(const AMFLoaderEvent& reply, bool bringsG
     // The player has joined or lost a gang since we last heard of them, so this reply is about the wrong one.
     if (isInfo && gangID != _gangAskedFor)
         return getUsers(1);
+    // The gang profile asks the same for any gang, and its answer reaches us as well.
+    if (isInfo && GangRoster::isAboutAnotherGang(reply.params["gang"], _gangAskedFor))
+        return;
 
     hideLoading();
     if (const auto error = allErrorsOf(reply))

@@ -132,6 +132,9 @@ void ViewModalGangProfile::onReply(const AMFLoaderEvent& reply) {
 }
 
 void ViewModalGangProfile::onGangInfo(const AMFLoaderEvent& reply) {
+    // MY GANG asks the same for the player's own gang, and its answer reaches us as well.
+    if (GangRoster::isAboutAnotherGang(reply.params["gang"], _gangID))
+        return;
     hideLoading();
     const auto error = firstErrorOf(reply);
     if (!error && reply.params["gang"].isRecord())
