@@ -57,8 +57,8 @@ void CVSubPanelGangMyGang::onGangReply(const AMFLoaderEvent& reply, bool bringsG
     // The player has joined or lost a gang since we last heard of them, so this reply is about the wrong one.
     if (isInfo && gangID != _gangAskedFor)
         return getUsers(1);
-    // The gang profile asks the same for any gang, and its answer reaches us as well.
-    if (isInfo && GangRoster::isAboutAnotherGang(reply.params["gang"], _gangAskedFor))
+    // The gang profile asks the same for any gang, and its answer reaches us as well. Without a gang, any shows none.
+    if (isInfo && gangID != 0 && GangRoster::isAboutAnotherGang(reply.params["gang"], gangID))
         return;
 
     hideLoading();
