@@ -72,6 +72,23 @@ TEST_F(MailPanelsTest, AReplyReloadsTheFirstPageAndBackReturnsToTheListsPage) {
     EXPECT_EQ(asked("Mobile.getMails"), "2");
 }
 
+TEST_F(MailPanelsTest, ALateConversationGivesWayToTheOneOpenedSince) {
+    open("btnMail");
+    answer("Mobile.getMails", listOf("mail", "first", 1));
+    tap("btnRead");
+    const RecordedCall firstCall = lastCall("Mobile.viewMail");
+    wait(TIME_OUT_SECONDS + 1);
+    dismissMessage();
+    tap("btnRead");
+    answerConversation();
+    gateway->answer(firstCall, Value::record({{"otherUser", Value::record({{"id", 8}, {"name", "Vito"}})},
+                                              {"thread", "t8"},
+                                              {"mail", Value::list()}}));
+    settle();
+    EXPECT_TRUE(shows("Conversation w/ Rosa"));
+    EXPECT_TRUE(shows("Ciao"));
+}
+
 TEST_F(MailPanelsTest, DeletingTheLastRowOfTheLastPageLoadsThePageBefore) {
     struct Case {
         const char *button, *list, *key, *remove;

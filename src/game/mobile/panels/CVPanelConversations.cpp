@@ -78,12 +78,15 @@ void CVPanelConversations::onConvoDeleted(const std::string& thread, bool gangMa
 
 void CVPanelConversations::getMail(const Value& thread, int page, bool gangMail, std::string_view loadingString) {
     _mailPages.current = page;
+    _threadAskedFor = thread;
     callWithLoading(loadingString, "Mobile.viewMail", sessionID(), thread, page, gangMail ? 1 : 0);
 }
 
 void CVPanelConversations::showConversation(const Value& conversation) {
     const Value other = conversation["otherUser"];
-    if (!other.isRecord())
+    // A late answer about a conversation opened before gives way to the one opened since.
+    const bool isAnother = conversation.has("thread") && !conversation["thread"].looselyEquals(_threadAskedFor);
+    if (!other.isRecord() || isAnother)
         return;
     _data = conversation;
     removeAllClips();

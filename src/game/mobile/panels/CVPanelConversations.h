@@ -46,6 +46,7 @@ private:
 
     /// The params of the "viewMail" reply that is shown.
     Value _data;
+    Value _threadAskedFor;
     Paging _convoPages;
     Paging _mailPages;
 };
