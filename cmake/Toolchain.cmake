@@ -27,7 +27,9 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# Gold links the large instrumented programs in seconds. Debian 12's mold can place the segment that is made
+# read-only after relocation across an unmapped page, and the loader then refuses the program.
+find_program(GOLD ld.gold)
+if(GOLD)
+    add_link_options(-fuse-ld=gold)
 endif()
