@@ -1,6 +1,7 @@
 #include "game/shared/Replies.h"
 
 #include "framework/utils/AMFLoaderEvent.h"
+#include "platform/data/Value.h"
 
 namespace corvane {
 
@@ -18,6 +19,10 @@ std::optional<std::string> allErrorsOf(const AMFLoaderEvent& reply) {
 
 std::optional<std::string> errorsByOutcomeOf(const AMFLoaderEvent& reply) {
     return reply.success ? firstErrorOf(reply) : allErrorsOf(reply);
+}
+
+bool isAboutAnother(const Value& record, std::string_view key, const Value& askedFor) {
+    return record.has(key) && !record[key].looselyEquals(askedFor);
 }
 
 } // namespace corvane

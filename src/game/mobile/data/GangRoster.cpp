@@ -10,10 +10,6 @@ GangRoster::GangRoster(const Value& gang)
     std::erase_if(members, [](const Value& member) { return !member.isRecord(); });
 }
 
-bool GangRoster::isAboutAnotherGang(const Value& gang, int askedFor) {
-    return gang.has("id") && !gang["id"].looselyEquals(askedFor);
-}
-
 int GangRoster::count() const {
     return static_cast<int>(members.size()) + (president.isRecord() ? 1 : 0) + (vicePresident.isRecord() ? 1 : 0);
 }

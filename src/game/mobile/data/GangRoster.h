@@ -12,9 +12,6 @@ public:
 
     explicit GangRoster(const Value& gang);
 
-    /// Whether a gang's record names another id than the one asked for. A record without an id names none.
-    static bool isAboutAnotherGang(const Value& gang, int askedFor);
-
     int count() const;
     /// The president, the vice president, and then the others in alphabetical order.
     Value::List byRankAndName() const;

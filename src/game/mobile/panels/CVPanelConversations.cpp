@@ -4,6 +4,7 @@
 #include "game/mobile/views/mail/ConversationDisplayObject.h"
 #include "game/mobile/views/mail/MailDisplayObject.h"
 #include "game/mobile/views/mail/ViewModalMailForm.h"
+#include "game/shared/Replies.h"
 
 namespace corvane {
 
@@ -85,8 +86,7 @@ void CVPanelConversations::getMail(const Value& thread, int page, bool gangMail,
 void CVPanelConversations::showConversation(const Value& conversation) {
     const Value other = conversation["otherUser"];
     // A late answer about a conversation opened before gives way to the one opened since.
-    const bool isAnother = conversation.has("thread") && !conversation["thread"].looselyEquals(_threadAskedFor);
-    if (!other.isRecord() || isAnother)
+    if (!other.isRecord() || isAboutAnother(conversation, "thread", _threadAskedFor))
         return;
     _data = conversation;
     removeAllClips();

@@ -58,7 +58,7 @@ void CVSubPanelGangMyGang::onGangReply(const AMFLoaderEvent& reply, bool bringsG
     if (isInfo && gangID != _gangAskedFor)
         return getUsers(1);
     // The gang profile asks the same for any gang, and its answer reaches us as well. Without a gang, any shows none.
-    if (isInfo && gangID != 0 && GangRoster::isAboutAnotherGang(reply.params["gang"], gangID))
+    if (isInfo && gangID != 0 && isAboutAnother(reply.params["gang"], "id", gangID))
         return;
 
     hideLoading();

@@ -133,7 +133,7 @@ void ViewModalGangProfile::onReply(const AMFLoaderEvent& reply) {
 
 void ViewModalGangProfile::onGangInfo(const AMFLoaderEvent& reply) {
     // MY GANG asks the same for the player's own gang, and its answer reaches us as well.
-    if (GangRoster::isAboutAnotherGang(reply.params["gang"], _gangID))
+    if (isAboutAnother(reply.params["gang"], "id", _gangID))
         return;
     hideLoading();
     const auto error = firstErrorOf(reply);

@@ -263,7 +263,7 @@ void ViewModalProfile::onReply(const AMFLoaderEvent& reply) {
 
 void ViewModalProfile::onProfileLoaded(const AMFLoaderEvent& reply) {
     // A late answer about a player asked for before gives way to the one asked for since.
-    if (const Value profile = reply.params["profile"]; profile.has("id") && !profile["id"].looselyEquals(_profileID))
+    if (isAboutAnother(reply.params["profile"], "id", _profileID))
         return;
     hideLoading();
     if (const auto error = firstErrorOf(reply))
