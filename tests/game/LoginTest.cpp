@@ -1,4 +1,6 @@
 #include "framework/mobile/core/MobileApplicationSettingsFile.h"
+#include "game/mobile/Tick.h"
+#include "game/mobile/views/login/ViewLoginCorvane.h"
 #include "platform/data/Credential.h"
 #include "platform/display/TextField.h"
 #include "platform/services/SocialExtension.h"
@@ -21,6 +23,9 @@ protected:
     }
 
     static Value storedRecord() { return MobileApplicationSettingsFile().loadData("init"); }
+
+    ViewLoginCorvane& loginView() const { return *app->view<ViewLoginCorvane>(); }
+    std::string field(std::string_view name) const { return loginView().child<TextField>(name)->text(); }
 };
 
 TEST_F(LoginTest, SendsTheNameWithoutBlanksAndThePasswordAsTyped) {
@@ -97,14 +102,43 @@ TEST_F(LoginTest, ARememberedLoginSignsInByItselfOnceARun) {
     answer("Mobile.init", {{"session", SESSION}});
     answer("Mobile.loadUser", {{"user", userRecord()}});
 
-    press(Key::Back);
-    tap("OKAY");
+    tap("avatar");
+    refuse("Mobile.loadProfile", "Invalid session key");
+    dismissMessage();
+    EXPECT_EQ(field("txtPass"), "cannoli");
     EXPECT_EQ(callCount("Mobile.init"), 2);
     tap("rememberCheck");
     tap("SIGN IN");
     answer("Mobile.init", {{"session", SESSION}});
     EXPECT_EQ(storedRecord(), Value::record());
     EXPECT_TRUE(secrets->secrets.empty());
+}
+
+TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
+    const Value ownProfile = Value::record({{"id", 7}, {"name", "Vincenzo"}});
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"BACK and OKAY", [&] { press(Key::Back), tap("OKAY"); }},
+        {"SIGN OUT",
+         [&] {
+             tap("avatar"), answer("Mobile.loadProfile", {{"profile", ownProfile}}), tap("SIGN OUT");
+         }},
+    };
+    for (const auto& [way, signOut] : waysOut) {
+        signInRemembered();
+        signOut();
+        const int signIns = callCount("Mobile.init");
+        for (const bool restart : {false, true}) {
+            if (restart)
+                launchToLogin();
+            EXPECT_EQ(activeView(), "view_login") << way;
+            EXPECT_EQ(field("txtName"), "Vincenzo") << way;
+            EXPECT_EQ(field("txtPass"), "") << way;
+            EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << way;
+            EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}})) << way;
+            EXPECT_TRUE(secrets->secrets.empty()) << way;
+        }
+        EXPECT_EQ(callCount("Mobile.init"), signIns) << way;
+    }
 }
 
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyToTheServerItWasTypedFor) {

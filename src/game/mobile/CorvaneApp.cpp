@@ -163,6 +163,11 @@ void CorvaneApp::askToLogOut() {
                      callback(this, &CorvaneApp::logOut));
 }
 
+void CorvaneApp::logOut() {
+    view<ViewLoginCorvane>()->forgetPassword();
+    showLogin();
+}
+
 void CorvaneApp::showLoading(std::string_view message) {
     _loadingScreenBG->graphics().clear();
     _loadingScreenBG->graphics().drawRect({0, 0, appWidth(), appHeight()}, LOADING_DIM);

@@ -30,8 +30,11 @@ public:
     void loadUser(std::string_view sessionID);
     void updateUser();
 
+    /// Back to the login view, as after a ban or an expired session: a remembered login stays.
     void showLogin();
     void askToLogOut();
+    /// The player's own choice to leave: the remembered password goes too, or the next start would sign them in.
+    void logOut();
 
     /// Show it before making the call. It then belongs to that call and goes by itself: see CallMonitor.
     void showLoading(std::string_view message = "Loading...");
@@ -86,7 +89,6 @@ private:
     void refreshAppInfo();
     void connect();
     void setAppHeader(bool withSession);
-    void logOut() { showLogin(); }
 
     void onDataLoaded(AMFLoaderEvent& reply);
     void endSession(std::string_view message);

@@ -33,13 +33,20 @@ void RememberedLogin::read(Receiver receiver) {
 }
 
 void RememberedLogin::onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver) {
-    if (!password.empty())
-        receiver({name, password});
+    receiver({name, password});
 }
 
 void RememberedLogin::write(const Login& login) {
     _file.saveData(RECORD, Value::record({{"u", login.name}}));
-    Platform::current().secrets->write(secretName(), login.password, {});
+    Platform::current().secrets->write(secretName(), login.password,
+                                       callback(this, &RememberedLogin::onPasswordWritten));
+}
+
+// A name without its password would only be filled in, and a player who asked to be remembered would not expect that
+// alone.
+void RememberedLogin::onPasswordWritten(bool kept) {
+    if (!kept)
+        _file.saveData(RECORD, Value::record());
 }
 
 void RememberedLogin::forget() {
@@ -47,6 +54,15 @@ void RememberedLogin::forget() {
     if (readFile() != Value::record())
         Platform::current().secrets->remove(secretName());
     _file.saveData(RECORD, Value::record());
+}
+
+void RememberedLogin::forgetPassword() {
+    // Without a name nothing was kept, and the keyring is best left untouched.
+    const std::string name = readFile()["u"].toText();
+    if (name.empty())
+        return;
+    Platform::current().secrets->remove(secretName());
+    _file.saveData(RECORD, Value::record({{"u", name}}));
 }
 
 Value RememberedLogin::readFile() const {

@@ -18,14 +18,17 @@ public:
     /// The empty `directory` is the application's storage.
     explicit RememberedLogin(std::string directory) : _file(std::move(directory)) {}
 
-    /// The receiver hears only of a login that has both its parts, and perhaps later: a keyring may have to be
-    /// unlocked. What cannot be read counts as nothing.
+    /// The receiver hears of a remembered name, with its password when one is kept, and perhaps later: a keyring
+    /// may have to be unlocked. What cannot be read counts as nothing.
     void read(Receiver receiver);
     void write(const Login& login);
     void forget();
+    /// Keeps the name alone, so that nobody is signed in without typing the password again.
+    void forgetPassword();
 
 private:
     Value readFile() const;
+    void onPasswordWritten(bool kept);
     void onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver);
 
     MobileApplicationSettingsFile _file;

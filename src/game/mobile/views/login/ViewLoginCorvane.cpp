@@ -110,12 +110,24 @@ void ViewLoginCorvane::onRemembered(const Login& login) {
     // The keyring can take so long that the player has found another way in.
     if (!active() || _txtPass->length() > 0 || corvaneApp->isLoading())
         return;
+    if (login.password.empty())
+        return onRememberedName(login.name);
     _txtName->setText(login.name);
     _txtPass->setText(login.password);
     _rememberCheck->setTicked(true);
     refreshButton();
     if (_firstLogin && !corvaneApp->activeModal())
         signIn();
+}
+
+// Left by a sign-out: the name saves typing, but nothing signs in without the password.
+void ViewLoginCorvane::onRememberedName(const std::string& name) {
+    if (_txtName->length() > 0)
+        return;
+    _txtName->setText(name);
+    if (Stage::current().focus() == _txtName)
+        Stage::current().setFocus(_txtPass);
+    refreshButton();
 }
 
 void ViewLoginCorvane::backTapped() {
@@ -183,6 +195,12 @@ void ViewLoginCorvane::loginSuccess(const std::string& session) {
 
 void ViewLoginCorvane::deleteSavedData() {
     _rememberedLogin->forget();
+}
+
+void ViewLoginCorvane::forgetPassword() {
+    _rememberedLogin->forgetPassword();
+    _rememberCheck->setTicked(false);
+    _txtPass->setText("");
 }
 
 const SocialProfile* ViewLoginCorvane::facebookProfile() const {

@@ -21,6 +21,8 @@ public:
     /// Where every way of getting in ends: it loads the player, and remembers or forgets this view's own fields.
     void loginSuccess(const std::string& session);
     void deleteSavedData();
+    /// For a player who signs out: the next start must not sign them in again. The name is kept.
+    void forgetPassword();
     /// None until one has been received.
     const SocialProfile* facebookProfile() const;
 
@@ -41,6 +43,7 @@ private:
     void detachListeners();
 
     void onRemembered(const Login& login);
+    void onRememberedName(const std::string& name);
     void refreshButton();
     void onKeyDown(const KeyboardEvent& event);
     void onEnter();

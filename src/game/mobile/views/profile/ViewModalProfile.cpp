@@ -184,7 +184,7 @@ void ViewModalProfile::changeLook() {
 
 void ViewModalProfile::signOut() {
     hideMe();
-    corvaneApp->showLogin();
+    corvaneApp->logOut();
 }
 
 void ViewModalProfile::sendMail() {
