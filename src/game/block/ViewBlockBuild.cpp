@@ -183,6 +183,16 @@ void ViewBlockBuild::showHelp() {
     addChild(_helpMenu, "helpMenu");
 }
 
+bool ViewBlockBuild::closeHelpOrSearch() {
+    if (_helpMenu->parent())
+        _helpMenu->hide();
+    else if (isSearching())
+        closeSearch();
+    else
+        return false;
+    return true;
+}
+
 bool ViewBlockBuild::isVisiting() const {
     return _map->isVisiting();
 }

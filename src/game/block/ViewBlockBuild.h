@@ -41,6 +41,8 @@ protected:
     bool isSearching() const;
     void openSearch();
     void closeSearch();
+    /// The help, or else the search box, as their own close buttons do. False when neither was open.
+    bool closeHelpOrSearch();
     void togglePlans();
 
     virtual void onSearchClosed() = 0;

@@ -76,6 +76,8 @@ void ViewBlockCorvane::close() {
 }
 
 void ViewBlockCorvane::backTapped() {
+    if (closeHelpOrSearch())
+        return;
     if (_detailWindow->active())
         _detailWindow->hide();
     else
