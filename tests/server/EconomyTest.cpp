@@ -246,7 +246,9 @@ TEST_F(EconomyTest, ATenantLivesInARentedHomeUntilTheLeaseRunsOut) {
     EXPECT_EQ(recordWith(group["listings"], "name", "Vito")["id"], id);
     EXPECT_TRUE(refuses(vito, "rentProperty", {id}));
     ask(rosa, "rentProperty", {id});
-    EXPECT_TRUE(refuses(rosa, "rentProperty", {id}));
+    EXPECT_EQ(call(rosa, "Mobile.rentProperty", {id}).error(), "You already rent the Dockside Shack.");
+    EXPECT_EQ(call(vito, "Mobile.rentProperty", {id}).error(), "Too late: somebody else has the keys.");
+    EXPECT_EQ(cash(rosa), startingCash - 700);
     EXPECT_EQ(cash(vito), startingCash + 700);
     EXPECT_EQ(properties(vito)["rentedOut"].at(0)["tenant"], "Rosa");
 

@@ -45,6 +45,7 @@ std::string Lease::termsText(Int rent, Int days) {
 }
 
 void Lease::sign(World& world, Player& newTenant) const {
+    require(tenant != newTenant.id, "You already rent the " + property.name + ".");
     require(tenant == 0, "Too late: somebody else has the keys.");
     require(newTenant.id != owner, "That is your own property.");
     Player& landlord = world.players.get(owner);
