@@ -79,4 +79,13 @@ bool isConfidential(std::string_view address) {
     return isWebAddress(address) && (originOf(address).secure || isLoopback(address));
 }
 
+std::string hostAndPort(std::string_view address) {
+    const Origin origin = originOf(address);
+    const std::size_t userEnd = origin.authority.rfind('@');
+    std::string hostPort = origin.authority.substr(userEnd == std::string::npos ? 0 : userEnd + 1);
+    if (!hostPort.empty() && withoutPort(hostPort).size() == hostPort.size())
+        hostPort += origin.secure ? ":443" : ":80";
+    return hostPort;
+}
+
 } // namespace corvane::url

@@ -16,5 +16,8 @@ bool isWebAddress(std::string_view address);
 bool isLoopback(std::string_view address);
 /// It is https, or http to this machine: what is sent there cannot be read on the way.
 bool isConfidential(std::string_view address);
+/// "host:port" of a web address, in lower case and with the scheme's port if it names none; empty for what is no web
+/// address. It leaves out the path, the query and any user name or password, so it can be shown where they may not.
+std::string hostAndPort(std::string_view address);
 
 } // namespace corvane::url

@@ -43,5 +43,20 @@ TEST(UrlTest, OnlyHttpsAndThisMachineAreConfidential) {
     }
 }
 
+TEST(UrlTest, AHostAndPortLeaveOutTheRestOfTheAddress) {
+    const struct {
+        const char* address;
+        const char* hostAndPort;
+    } cases[] = {
+        {"https://vito:pass@Game.test/gateway?key=1#x", "game.test:443"},
+        {"http://localhost:80@example.com/", "example.com:80"},
+        {"http://[::1]:8080", "[::1]:8080"},
+        {"HTTPS://127.0.0.1:1?x", "127.0.0.1:1"},
+        {"file:///etc/passwd", ""},
+    };
+    for (const auto& [address, hostAndPort] : cases)
+        EXPECT_EQ(url::hostAndPort(address), hostAndPort) << address;
+}
+
 } // namespace
 } // namespace corvane
