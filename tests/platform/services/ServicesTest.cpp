@@ -1,3 +1,4 @@
+#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/RatingPrompt.h"
 #include "platform/services/ReachabilityMonitor.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace std::string_literals;
 using ServicesTest = PlatformTest;
+using Texts = std::vector<std::string>;
 
 constexpr double DAY = 86'400'000;
 
@@ -45,6 +47,20 @@ TEST_F(ServicesTest, AProbeThatIsNeverAnsweredCountsAsUnreachable) {
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(silence->cancelled, 1);
     EXPECT_EQ(silence->sent, 2);
+}
+
+TEST_F(ServicesTest, EachCauseOfFailureIsLoggedOnceForAHostUntilItAnswers) {
+    ConnectionDiagnostics diagnostics;
+    for (const char* cause : {"refused", "timed out", "refused"}) {
+        diagnostics.failed("https://game.test/gateway", cause);
+        diagnostics.failed("https://game.test:8443/picture.png", cause);
+    }
+    diagnostics.answered("https://game.test/ping");
+    diagnostics.failed("https://game.test/gateway", "refused");
+    diagnostics.failed("https://game.test:8443/picture.png", "refused");
+    EXPECT_EQ(log, (Texts{"Cannot connect to game.test:443: refused", "Cannot connect to game.test:8443: refused",
+                          "Cannot connect to game.test:443: timed out", "Cannot connect to game.test:8443: timed out",
+                          "Cannot connect to game.test:443: refused"}));
 }
 
 TEST_F(ServicesTest, AKeyValueStoreKeepsWhatWasFlushed) {
