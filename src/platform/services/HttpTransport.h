@@ -27,6 +27,8 @@ struct HttpResponse {
     /// Where the answer came from, if not from the address that was asked.
     std::string redirectedTo;
     std::string error;
+    /// The connection failed, and the transport has written why to the diagnostic log, so its callers need not.
+    bool connectionFailed = false;
 
     bool answered() const { return status != 0; }
     bool succeeded() const { return status >= 200 && status < 300; }

@@ -16,7 +16,9 @@ RemotingEvent statusReport(std::string_view code) {
 
 RemotingEvent outcomeOf(const HttpResponse& response) {
     if (!response.succeeded()) {
-        trace("A call has failed: " + response.failure());
+        // The transport tells once why a connection fails, where every call would tell it again.
+        if (!response.connectionFailed)
+            trace("A call has failed: " + response.failure());
         return statusReport(RemotingEvent::CALL_FAILED);
     }
     try {

@@ -27,6 +27,39 @@ RawHttpServer::Responder always(std::optional<std::string> bytes) {
     return [bytes](const std::string&) { return bytes; };
 }
 
+/// An HTTPS server on this machine with a certificate that it has signed itself, for a name and until a time.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const char* name = "127.0.0.1", long secondsLeft = 600) {
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(_certificate.get()), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
+        X509_set_issuer_name(_certificate.get(), X509_get_subject_name(_certificate.get()));
+        X509_gmtime_adj(X509_getm_notBefore(_certificate.get()), std::min(secondsLeft, 0L) - 60);
+        X509_gmtime_adj(X509_getm_notAfter(_certificate.get()), secondsLeft);
+        X509_set_pubkey(_certificate.get(), _key.get());
+        X509_sign(_certificate.get(), _key.get(), EVP_sha256());
+        _server = std::make_unique<httplib::SSLServer>(_certificate.get(), _key.get());
+        authority = "127.0.0.1:" + std::to_string(_server->bind_to_any_port("127.0.0.1"));
+        url = "https://" + authority;
+        _serving = std::thread([this] { _server->listen_after_bind(); });
+    }
+
+    ~SelfSignedServer() {
+        _server->stop();
+        _serving.join();
+    }
+
+    std::string authority;
+    std::string url;
+
+private:
+    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> _key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                        EVP_PKEY_free};
+    std::unique_ptr<X509, void (*)(X509*)> _certificate{X509_new(), X509_free};
+    std::unique_ptr<httplib::SSLServer> _server;
+    std::thread _serving;
+};
+
 class NetworkTest : public PlatformTest {
 protected:
     NetworkTest() {
@@ -96,22 +129,36 @@ TEST_F(NetworkTest, ACallFollowsNoRedirect) {
 TEST_F(NetworkTest, ACallGoesOnlyWhereNobodyCanListenIn) {
     EXPECT_EQ(fetch(Kind::Call, "http://game.invalid").error, "The gateway must be HTTPS, or on this machine");
 
-    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                             EVP_PKEY_free);
-    const std::unique_ptr<X509, void (*)(X509*)> selfSigned(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(selfSigned.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(selfSigned.get()), 600);
-    X509_set_pubkey(selfSigned.get(), key.get());
-    X509_sign(selfSigned.get(), key.get(), EVP_sha256());
-    httplib::SSLServer impostor(selfSigned.get(), key.get());
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { impostor.listen_after_bind(); });
-
-    const HttpResponse response = fetch(Kind::Call, "https://127.0.0.1:" + std::to_string(port));
+    const SelfSignedServer impostor;
+    const HttpResponse response = fetch(Kind::Call, impostor.url);
     EXPECT_FALSE(response.answered());
     EXPECT_TRUE(text::contains(response.error, "certificate")) << response.error;
-    impostor.stop();
-    serving.join();
+}
+
+TEST_F(NetworkTest, AConnectionThatFailsIsLoggedOnceWithItsCause) {
+    const SelfSignedServer selfSigned, expired("127.0.0.1", -3600), misnamed("game.test");
+    const std::string closed = "https" + RawHttpServer(always({})).url.substr(4);
+    const std::string untrusted = ": the certificate is not trusted ";
+    const struct {
+        std::string url;
+        std::string line;
+    } cases[] = {
+        {selfSigned.url, "Cannot connect to " + selfSigned.authority + untrusted + "(self-signed)"},
+        {expired.url, "Cannot connect to " + expired.authority + untrusted + "(self-signed, expired)"},
+        {misnamed.url,
+         "Cannot connect to " + misnamed.authority + untrusted + "(self-signed, issued for another host)"},
+        {closed, "Cannot connect to " + closed.substr(8) + ": the connection is refused"},
+        // A name that Qt makes no sense of, so that it asks no name server, which this machine may not have.
+        {"https://a..b", "Cannot connect to a..b:443: the host is not found"},
+    };
+    for (const auto& [url, line] : cases) {
+        log.clear();
+        for (int retry = 0; retry < 2; ++retry) {
+            EXPECT_TRUE(fetch(Kind::Call, url + "/gateway?key=s3cret").connectionFailed);
+            EXPECT_TRUE(fetch(Kind::Probe, url).connectionFailed);
+        }
+        EXPECT_EQ(log, std::vector{line});
+    }
 }
 
 TEST_F(NetworkTest, AnAnswerHasASizeLimitEvenWhenCompressed) {

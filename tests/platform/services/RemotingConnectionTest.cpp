@@ -49,5 +49,14 @@ TEST_F(RemotingConnectionTest, ClosingOrDroppingItGivesUpItsCalls) {
     EXPECT_FALSE(gateway->isWaiting(gateway->calls[2]));
 }
 
+TEST_F(RemotingConnectionTest, AFailedCallIsLoggedUnlessTheTransportHasSaidWhy) {
+    connection->call("a", "Mobile.buy", {});
+    connection->call("b", "Mobile.buy", {});
+    gateway->respond(gateway->calls[0].ticket, {.status = 500});
+    gateway->respond(gateway->calls[1].ticket, {.error = "Connection refused", .connectionFailed = true});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a remotingStatus Call.Failed", "b remotingStatus Call.Failed"}));
+    EXPECT_EQ(log, std::vector<std::string>{"A call has failed: HTTP status 500"});
+}
+
 } // namespace
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "platform/qt/services/QtHttpTransport.h"
 
 #include "platform/data/Remoting.h"
+#include "platform/qt/services/ConnectionFailure.h"
 #include "platform/services/Url.h"
 
 #include <QNetworkAccessManager>
@@ -110,7 +111,7 @@ QtHttpTransport::~QtHttpTransport() {
 
 HttpTransport::Ticket QtHttpTransport::send(HttpRequest request, Handler onDone) {
     QNetworkAccessManager& manager = managerFor(request.kind);
-    const Ticket ticket = _exchanges.add({std::move(onDone), _activity.begin()});
+    const Ticket ticket = _exchanges.add({std::move(onDone), _activity.begin(), request.url});
     if (const std::string objection = objectionTo(request); objection.empty()) {
         watch(start(manager, std::move(request)), ticket);
     } else {
@@ -140,6 +141,14 @@ void QtHttpTransport::watch(QNetworkReply* reply, Ticket ticket) {
     QObject::connect(reply, &QIODevice::readyRead, reply, Callback(callback(this, &QtHttpTransport::receive, ticket)));
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      Callback(callback(this, &QtHttpTransport::complete, ticket)));
+    const CallbackOf<std::string> distrust = callback(this, &QtHttpTransport::distrust, ticket);
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     [distrust](const QList<QSslError>& errors) { distrust(distrustOf(errors)); });
+}
+
+void QtHttpTransport::distrust(const std::string& why, Ticket ticket) {
+    if (Exchange* exchange = _exchanges.find(ticket))
+        exchange->distrust = why;
 }
 
 void QtHttpTransport::receive(Ticket ticket) {
@@ -165,8 +174,20 @@ void QtHttpTransport::complete(Ticket ticket) {
             response.error = reply.errorString().toStdString();
         if (reply.url() != reply.request().url())
             response.redirectedTo = reply.url().toEncoded().toStdString();
+        diagnose(*exchange, response);
         finish(ticket, response);
     }
+}
+
+void QtHttpTransport::diagnose(const Exchange& exchange, HttpResponse& response) {
+    // The address as given, since Qt keeps none for a host that it cannot make sense of.
+    const std::string& address = response.redirectedTo.empty() ? exchange.url : response.redirectedTo;
+    if (response.answered())
+        return _diagnostics.answered(address);
+    const std::string cause = connectionFailure(*exchange.reply, exchange.distrust);
+    response.connectionFailed = !cause.empty();
+    if (response.connectionFailed)
+        _diagnostics.failed(address, cause);
 }
 
 void QtHttpTransport::finish(Ticket ticket, const HttpResponse& response) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/services/NetworkActivity.h"
+#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/HttpTransport.h"
 #include "platform/services/TicketTable.h"
 
@@ -10,6 +11,7 @@ class QNetworkReply;
 namespace corvane {
 
 /// HTTP and HTTPS through Qt, with certificates verified. A call goes only where url::isConfidential() allows.
+/// Why a connection fails is written to the diagnostic log here, where it is known best.
 class QtHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t MAX_RESPONSE_SIZE = 8 << 20;
@@ -24,20 +26,25 @@ private:
     struct Exchange {
         Handler onDone;
         NetworkActivity::Job job;
+        std::string url;
         QNetworkReply* reply = nullptr;
         HttpResponse response;
+        std::string distrust; ///< What is wrong with the server's certificate.
     };
 
     QNetworkAccessManager& managerFor(HttpRequest::Kind kind);
     void watch(QNetworkReply* reply, Ticket ticket);
+    void distrust(const std::string& why, Ticket ticket);
     void receive(Ticket ticket);
     void complete(Ticket ticket);
+    void diagnose(const Exchange& exchange, HttpResponse& response);
     void finish(Ticket ticket, const HttpResponse& response);
     std::optional<Exchange> end(Ticket ticket);
 
     NetworkActivity& _activity;
     std::map<HttpRequest::Kind, std::unique_ptr<QNetworkAccessManager>> _managers;
     TicketTable<Exchange> _exchanges;
+    ConnectionDiagnostics _diagnostics;
 };
 
 } // namespace corvane
