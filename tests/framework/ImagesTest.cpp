@@ -40,6 +40,15 @@ TEST_F(Images, AreLoadedUntilCachedAndThenAnnouncedInsideTheCall) {
     EXPECT_EQ(pictures->requested.size(), 3u);
 }
 
+TEST_F(Images, AFailureIsLoggedUnlessTheTransportHasSaidWhy) {
+    loader->load(GUN);
+    loader->load(HAT);
+    pictures->fail(GUN);
+    pictures->fail(HAT, "Connection refused", true);
+    EXPECT_EQ(heard, (Texts{"Not found ", "Connection refused "}));
+    EXPECT_EQ(log, Texts{"ImageLoader: Not found"});
+}
+
 TEST_F(Images, CancellingSilencesEveryLoadUnderWay) {
     loader->load(GUN);
     loader->load(GUN);

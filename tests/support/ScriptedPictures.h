@@ -27,7 +27,9 @@ public:
     // Each of these ends every waiting load of the address, oldest first, and returns how many there were.
     int deliver(const std::string& url, BitmapData pixels = plainPicture()) { return finish(url, {url, pixels}); }
     int redirect(const std::string& url, const std::string& to) { return finish(url, {to, plainPicture()}); }
-    int fail(const std::string& url, const std::string& error = "Not found") { return finish(url, {url, {}, error}); }
+    int fail(const std::string& url, const std::string& error = "Not found", bool connectionFailed = false) {
+        return finish(url, {url, {}, error, connectionFailed});
+    }
 
     /// Every address that was asked for, in order. The ticket of a load is its position here, counted from 1.
     std::vector<std::string> requested;

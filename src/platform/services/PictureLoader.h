@@ -14,6 +14,8 @@ struct LoadedPicture {
     /// Empty when the load has failed; `error` then says why.
     BitmapData pixels;
     std::string error;
+    /// As in HttpResponse: the diagnostic log already says why.
+    bool connectionFailed = false;
 
     bool failed() const { return !pixels; }
 };

@@ -155,6 +155,7 @@ TEST_F(NetworkTest, AConnectionThatFailsIsLoggedOnceWithItsCause) {
         log.clear();
         for (int retry = 0; retry < 2; ++retry) {
             EXPECT_TRUE(fetch(Kind::Call, url + "/gateway?key=s3cret").connectionFailed);
+            EXPECT_TRUE(load(url + "/face.png?session=s3cret").connectionFailed);
             EXPECT_TRUE(fetch(Kind::Probe, url).connectionFailed);
         }
         EXPECT_EQ(log, std::vector{line});

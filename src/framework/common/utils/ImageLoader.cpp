@@ -64,7 +64,8 @@ void ImageLoader::imageLoaded(const LoadedPicture& picture, Entry& requested) {
 void ImageLoader::imageLoadError(const LoadedPicture& picture, Entry& requested) {
     if (requested.loads.empty())
         requested.receivers.clear();
-    trace("ImageLoader: " + picture.error);
+    if (!picture.connectionFailed)
+        trace("ImageLoader: " + picture.error);
     dispatchEvent(ImageLoaderEvent(ImageLoaderEvent::ON_IMAGE_LOAD_ERROR, {.errors = Value::list({picture.error})}));
 }
 

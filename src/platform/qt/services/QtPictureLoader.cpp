@@ -38,7 +38,7 @@ void QtPictureLoader::cancel(Ticket ticket) {
 void QtPictureLoader::onResponse(const HttpResponse& response, Ticket ticket) {
     Load* load = _loads.find(ticket);
     if (!load || !response.succeeded())
-        return fail(ticket, response.failure());
+        return fail(ticket, response.failure(), response.connectionFailed);
 
     load->decoding = _activity.begin();
     load->bytes = response.body;
@@ -53,16 +53,16 @@ void QtPictureLoader::onResponse(const HttpResponse& response, Ticket ticket) {
 
 void QtPictureLoader::onDecoded(std::shared_ptr<const Image> image, Ticket ticket, const std::string& redirectedTo) {
     if (!image)
-        return fail(ticket, "Not a PNG, JPEG or GIF picture of a size that can be shown");
+        return fail(ticket, "Not a PNG, JPEG or GIF picture of a size that can be shown", false);
     if (auto load = _loads.take(ticket)) {
         const auto picture = std::make_shared<PackedPicture>(std::move(load->bytes), std::move(image), _recentPixels);
         load->onDone({redirectedTo.empty() ? load->url : redirectedTo, BitmapData(picture)});
     }
 }
 
-void QtPictureLoader::fail(Ticket ticket, const std::string& why) {
+void QtPictureLoader::fail(Ticket ticket, const std::string& why, bool connectionFailed) {
     if (const auto load = _loads.take(ticket))
-        load->onDone({.url = load->url, .error = why});
+        load->onDone({.url = load->url, .error = why, .connectionFailed = connectionFailed});
 }
 
 } // namespace corvane

@@ -30,7 +30,7 @@ private:
 
     void onResponse(const HttpResponse& response, Ticket ticket);
     void onDecoded(std::shared_ptr<const Image> image, Ticket ticket, const std::string& redirectedTo);
-    void fail(Ticket ticket, const std::string& why);
+    void fail(Ticket ticket, const std::string& why, bool connectionFailed);
 
     NetworkActivity& _activity;
     TicketTable<Load> _loads;
