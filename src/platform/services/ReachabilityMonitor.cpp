@@ -34,11 +34,16 @@ void ReachabilityMonitor::probe() {
 }
 
 void ReachabilityMonitor::onResponse(const HttpResponse& response) {
+    if (response.answered())
+        _diagnostics.answered(_url);
     report(response.answered());
 }
 
+// The transport would wait far longer, so only here is it known that the probe has timed out.
 void ReachabilityMonitor::onSilence() {
     cancelProbe();
+    _diagnostics.failed(_url, "the connection timed out (no answer within " +
+                                  std::to_string(static_cast<int>(PROBE_TIMEOUT / 1000)) + " s)");
     report(false);
 }
 

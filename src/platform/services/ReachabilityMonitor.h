@@ -2,6 +2,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
+#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/HttpTransport.h"
 
 #include <optional>
@@ -34,6 +35,7 @@ private:
     Weak<HttpTransport> _transport;
     HttpTransport::Ticket _ticket = 0;
     Timer _timer{0, 1};
+    ConnectionDiagnostics _diagnostics;
 };
 
 } // namespace corvane

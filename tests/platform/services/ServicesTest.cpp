@@ -47,6 +47,9 @@ TEST_F(ServicesTest, AProbeThatIsNeverAnsweredCountsAsUnreachable) {
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(silence->cancelled, 1);
     EXPECT_EQ(silence->sent, 2);
+
+    clock.advance(60'000);
+    EXPECT_EQ(log, Texts{"Cannot connect to game.test:443: the connection timed out (no answer within 10 s)"});
 }
 
 TEST_F(ServicesTest, EachCauseOfFailureIsLoggedOnceForAHostUntilItAnswers) {
