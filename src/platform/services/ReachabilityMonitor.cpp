@@ -1,5 +1,6 @@
 #include "platform/services/ReachabilityMonitor.h"
 
+#include "platform/data/Number.h"
 #include "platform/services/Platform.h"
 
 namespace corvane {
@@ -42,8 +43,8 @@ void ReachabilityMonitor::onResponse(const HttpResponse& response) {
 // The transport would wait far longer, so only here is it known that the probe has timed out.
 void ReachabilityMonitor::onSilence() {
     cancelProbe();
-    _diagnostics.failed(_url, "the connection timed out (no answer within " +
-                                  std::to_string(static_cast<int>(PROBE_TIMEOUT / 1000)) + " s)");
+    _diagnostics.failed(_url,
+                        "the connection timed out (no answer within " + numberToText(PROBE_TIMEOUT / 1000) + " s)");
     report(false);
 }
 

@@ -200,7 +200,6 @@ void ViewLoginCorvane::deleteSavedData() {
 void ViewLoginCorvane::forgetPassword() {
     _rememberedLogin->forgetPassword();
     _rememberCheck->setTicked(false);
-    _txtPass->setText("");
 }
 
 const SocialProfile* ViewLoginCorvane::facebookProfile() const {
