@@ -124,20 +124,26 @@ TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
          }},
     };
     for (const auto& [way, signOut] : waysOut) {
-        signInRemembered();
-        signOut();
-        const int signIns = callCount("Mobile.init");
-        for (const bool restart : {false, true}) {
-            if (restart)
-                launchToLogin();
-            EXPECT_EQ(activeView(), "view_login") << way;
-            EXPECT_EQ(field("txtName"), "Vincenzo") << way;
-            EXPECT_EQ(field("txtPass"), "") << way;
-            EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << way;
-            EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}})) << way;
-            EXPECT_TRUE(secrets->secrets.empty()) << way;
+        // A keyring whose service is stopped keeps the password, and has it again once the service is back.
+        for (const bool keyringForgets : {true, false}) {
+            signInRemembered();
+            secrets->available = keyringForgets;
+            signOut();
+            secrets->available = true;
+            const int signIns = callCount("Mobile.init");
+            for (const bool restart : {false, true}) {
+                if (restart)
+                    launchToLogin();
+                EXPECT_EQ(activeView(), "view_login") << way;
+                EXPECT_EQ(field("txtName"), "Vincenzo") << way;
+                EXPECT_EQ(field("txtPass"), "") << way;
+                EXPECT_EQ(Stage::current().focus(), loginView().child<TextField>("txtPass")) << way;
+                EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << way;
+                EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}, {"p", ""}})) << way;
+                EXPECT_EQ(secrets->secrets.empty(), keyringForgets) << way;
+            }
+            EXPECT_EQ(callCount("Mobile.init"), signIns) << way;
         }
-        EXPECT_EQ(callCount("Mobile.init"), signIns) << way;
     }
 }
 

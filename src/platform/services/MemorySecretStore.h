@@ -11,7 +11,10 @@ class MemorySecretStore : public SecretStore {
 public:
     void read(const std::string& name, CallbackOf<const std::string&> onRead) override;
     void write(const std::string& name, const std::string& secret, CallbackOf<bool> onWritten) override;
-    void remove(const std::string& name) override { secrets.erase(name); }
+    void remove(const std::string& name) override {
+        if (available)
+            secrets.erase(name);
+    }
 
     std::map<std::string, std::string> secrets;
     /// Off, it behaves as a machine without a keyring does.

@@ -26,9 +26,10 @@ void RememberedLogin::read(Receiver receiver) {
     const std::string name = record["u"].toText();
     if (name.empty())
         return;
-    // An earlier install left the password in the file. The next write takes it out.
-    if (const std::string password = record["p"].toText(); !password.empty())
-        return receiver({name, password});
+    // The file has the last word when it keeps `p`: an earlier install left the password there, which the next write
+    // takes out, or a sign-out left it empty. The keyring is then not asked, since its delete may not have happened.
+    if (record.has("p"))
+        return receiver({name, record["p"].toText()});
     Platform::current().secrets->read(secretName(), callback(this, &RememberedLogin::onPasswordRead, name, receiver));
 }
 
@@ -61,8 +62,9 @@ void RememberedLogin::forgetPassword() {
     const std::string name = readFile()["u"].toText();
     if (name.empty())
         return;
+    // The file first: whatever becomes of the delete, the empty password keeps the next start from signing in.
+    _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
     Platform::current().secrets->remove(secretName());
-    _file.saveData(RECORD, Value::record({{"u", name}}));
 }
 
 Value RememberedLogin::readFile() const {

@@ -23,7 +23,8 @@ public:
     void read(Receiver receiver);
     void write(const Login& login);
     void forget();
-    /// Keeps the name alone, so that nobody is signed in without typing the password again.
+    /// Keeps the name with an empty password, so that no start signs anybody in, or asks the keyring, until the
+    /// player is remembered again.
     void forgetPassword();
 
 private:
