@@ -297,5 +297,15 @@ TEST_F(MainViewTest, TheConsoleShowsOnlyThePlayersPresentAvatar) {
     EXPECT_NE(colorAt(36, 80), 0x00FF00u);
 }
 
+TEST_F(MainViewTest, TheConsoleWritesOnlyThePictureFailuresThatTheTransportHasNotExplained) {
+    app->user->update(userRecord({{"avatarMedium", "https://game.test/face"}}));
+    log.clear();
+    pictures->fail("https://game.test/face", "Connection refused", true);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    app->user->update(userRecord({{"avatarMedium", "https://game.test/gone"}}));
+    pictures->fail("https://game.test/gone", "HTTP status 404");
+    EXPECT_TRUE(logged("avatar error: HTTP status 404"));
+}
+
 } // namespace
 } // namespace corvane

@@ -53,7 +53,8 @@ void ConsoleAvatar::onPicture(const BitmapData& pixels, const std::string& url) 
 }
 
 void ConsoleAvatar::onLoadError(const ImageLoaderEvent& event) {
-    trace("avatar error: " + event.errorString);
+    if (!event.connectionFailed)
+        trace("avatar error: " + event.errorString);
 }
 
 } // namespace corvane

@@ -66,7 +66,9 @@ void ImageLoader::imageLoadError(const LoadedPicture& picture, Entry& requested)
         requested.receivers.clear();
     if (!picture.connectionFailed)
         trace("ImageLoader: " + picture.error);
-    dispatchEvent(ImageLoaderEvent(ImageLoaderEvent::ON_IMAGE_LOAD_ERROR, {.errors = Value::list({picture.error})}));
+    dispatchEvent(
+        ImageLoaderEvent(ImageLoaderEvent::ON_IMAGE_LOAD_ERROR,
+                         {.errors = Value::list({picture.error}), .connectionFailed = picture.connectionFailed}));
 }
 
 } // namespace corvane

@@ -15,9 +15,10 @@ public:
         std::string url;
         BitmapData image;
         Value errors;
+        bool connectionFailed = false;
     };
 
-    explicit ImageLoaderEvent(EventType<ImageLoaderEvent> type, const Response& response = {}) : OutcomeEvent(type) {
+    ImageLoaderEvent(EventType<ImageLoaderEvent> type, const Response& response) : OutcomeEvent(type) {
         setResponse(response);
     }
 
@@ -25,11 +26,14 @@ public:
         url = response.url;
         image = response.image;
         setErrors(response.errors);
+        connectionFailed = response.connectionFailed;
     }
 
     std::string url;
     /// The cached pixels, which every receiver shares.
     BitmapData image;
+    /// The picture failed for want of a connection, and the transport has written why: nobody need write it again.
+    bool connectionFailed = false;
 };
 
 } // namespace corvane
