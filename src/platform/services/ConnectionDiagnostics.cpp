@@ -5,10 +5,12 @@
 
 namespace corvane {
 
-void ConnectionDiagnostics::failed(std::string_view address, const std::string& cause) {
+void ConnectionDiagnostics::failed(std::string_view address, const ConnectionFault& fault) {
     const std::string host = url::hostAndPort(address);
-    if (_causesByHost[host].insert(cause).second)
-        trace("Cannot connect to " + host + ": " + cause);
+    if (!_causesByHost[host].insert(fault.cause).second)
+        return;
+    const std::string detail = fault.detail.empty() ? "" : " (" + fault.detail + ")";
+    trace("Cannot connect to " + host + ": " + fault.cause + detail);
 }
 
 void ConnectionDiagnostics::answered(std::string_view address) {

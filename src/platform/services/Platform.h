@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Object.h"
+#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/Settings.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     Settings settings;
     /// Where trace() writes. Unset, diagnostic lines are dropped.
     std::function<void(std::string_view)> log;
+    /// What has been written of failed connections, by everything that sends.
+    ConnectionDiagnostics connectionDiagnostics;
 
     Ref<HttpTransport> http;
     Ref<PictureLoader> pictures;

@@ -35,16 +35,14 @@ void ReachabilityMonitor::probe() {
 }
 
 void ReachabilityMonitor::onResponse(const HttpResponse& response) {
-    if (response.answered())
-        _diagnostics.answered(_url);
     report(response.answered());
 }
 
 // The transport would wait far longer, so only here is it known that the probe has timed out.
 void ReachabilityMonitor::onSilence() {
     cancelProbe();
-    _diagnostics.failed(_url,
-                        "the connection timed out (no answer within " + numberToText(PROBE_TIMEOUT / 1000) + " s)");
+    const std::string limit = "no answer within " + numberToText(PROBE_TIMEOUT / 1000) + " s";
+    Platform::current().connectionDiagnostics.failed(_url, {std::string(ConnectionDiagnostics::TIMED_OUT), limit});
     report(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
-#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/HttpTransport.h"
 
 #include <optional>
@@ -35,7 +34,6 @@ private:
     Weak<HttpTransport> _transport;
     HttpTransport::Ticket _ticket = 0;
     Timer _timer{0, 1};
-    ConnectionDiagnostics _diagnostics;
 };
 
 } // namespace corvane

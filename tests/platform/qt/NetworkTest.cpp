@@ -3,11 +3,14 @@
 #include "platform/qt/services/PictureDecoder.h"
 #include "platform/qt/services/QtHttpTransport.h"
 #include "platform/qt/services/QtPictureLoader.h"
+#include "platform/services/ReachabilityMonitor.h"
 #include "support/PlatformTest.h"
 
 #include <QBuffer>
 #include <httplib.h>
 #include <openssl/x509.h>
+
+#include <atomic>
 
 namespace corvane {
 namespace {
@@ -160,6 +163,29 @@ TEST_F(NetworkTest, AConnectionThatFailsIsLoggedOnceWithItsCause) {
         }
         EXPECT_EQ(log, std::vector{line});
     }
+}
+
+TEST_F(NetworkTest, ASilentHostIsLoggedOnceAsTimedOutUntilItAnswersAgain) {
+    std::atomic<bool> answering = false;
+    RawHttpServer server(
+        [&](const std::string&) { return answering ? std::optional(RawHttpServer::reply(200, "")) : std::nullopt; });
+    platform.http = create<QtHttpTransport>(activity, 300);
+    const auto monitor = create<ReachabilityMonitor>(server.url);
+    const std::string line =
+        "Cannot connect to " + server.url.substr(7) + ": the connection timed out (silent for 0.3 s)";
+    for (int outage = 0; outage < 2; ++outage) {
+        answering = false;
+        EXPECT_TRUE(fetch(Kind::Call, server.url + "/gateway?key=s3cret").connectionFailed);
+        EXPECT_TRUE(fetch(Kind::Picture, server.url + "/face.png").connectionFailed);
+        // The monitor gives up on its probe sooner than the transport would, and says nothing new.
+        monitor->start();
+        clock.advance(10'000);
+        EXPECT_FALSE(monitor->available());
+        monitor->stop();
+        answering = true;
+        EXPECT_TRUE(fetch(Kind::Probe, server.url).answered());
+    }
+    EXPECT_EQ(log, (std::vector{line, line}));
 }
 
 TEST_F(NetworkTest, AnAnswerHasASizeLimitEvenWhenCompressed) {

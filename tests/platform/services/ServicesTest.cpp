@@ -54,15 +54,18 @@ TEST_F(ServicesTest, AProbeThatIsNeverAnsweredCountsAsUnreachable) {
 
 TEST_F(ServicesTest, EachCauseOfFailureIsLoggedOnceForAHostUntilItAnswers) {
     ConnectionDiagnostics diagnostics;
-    for (const char* cause : {"refused", "timed out", "refused"}) {
-        diagnostics.failed("https://game.test/gateway", cause);
-        diagnostics.failed("https://game.test:8443/picture.png", cause);
+    const ConnectionFault faults[] = {
+        {"refused"}, {"timed out", "after 10 s"}, {"refused"}, {"timed out", "after 60 s"}};
+    for (const ConnectionFault& fault : faults) {
+        diagnostics.failed("https://game.test/gateway", fault);
+        diagnostics.failed("https://game.test:8443/picture.png", fault);
     }
     diagnostics.answered("https://game.test/ping");
-    diagnostics.failed("https://game.test/gateway", "refused");
-    diagnostics.failed("https://game.test:8443/picture.png", "refused");
+    diagnostics.failed("https://game.test/gateway", {"refused"});
+    diagnostics.failed("https://game.test:8443/picture.png", {"refused"});
     EXPECT_EQ(log, (Texts{"Cannot connect to game.test:443: refused", "Cannot connect to game.test:8443: refused",
-                          "Cannot connect to game.test:443: timed out", "Cannot connect to game.test:8443: timed out",
+                          "Cannot connect to game.test:443: timed out (after 10 s)",
+                          "Cannot connect to game.test:8443: timed out (after 10 s)",
                           "Cannot connect to game.test:443: refused"}));
 }
 

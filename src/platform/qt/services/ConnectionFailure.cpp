@@ -1,5 +1,7 @@
 #include "platform/qt/services/ConnectionFailure.h"
 
+#include "platform/data/Number.h"
+
 #include <QNetworkRequest>
 
 #include <set>
@@ -35,18 +37,18 @@ std::string distrustOf(const QList<QSslError>& errors) {
     return distrust;
 }
 
-std::string connectionFailure(const QNetworkReply& reply, const std::string& distrust) {
+ConnectionFault connectionFailure(const QNetworkReply& reply, const std::string& distrust) {
+    const std::string timedOut(ConnectionDiagnostics::TIMED_OUT);
     switch (reply.error()) {
     case QNetworkReply::SslHandshakeFailedError:
-        return distrust.empty() ? "no secure connection could be set up"
-                                : "the certificate is not trusted (" + distrust + ")";
-    case QNetworkReply::HostNotFoundError: return "the host is not found";
-    case QNetworkReply::ConnectionRefusedError: return "the connection is refused";
-    case QNetworkReply::TimeoutError: return "the connection timed out";
+        return {distrust.empty() ? "no secure connection could be set up"
+                                 : "the certificate is not trusted (" + distrust + ")"};
+    case QNetworkReply::HostNotFoundError: return {"the host is not found"};
+    case QNetworkReply::ConnectionRefusedError: return {"the connection is refused"};
+    case QNetworkReply::TimeoutError: return {timedOut};
     case QNetworkReply::OperationCanceledError:
         // The transport forgets a reply before it aborts one, so only the transfer limit cancels a reply that it hears.
-        return "the connection timed out (silent for " + std::to_string(reply.request().transferTimeout() / 1000) +
-               " s)";
+        return {timedOut, "silent for " + numberToText(reply.request().transferTimeout() / 1000.0) + " s"};
     default: return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/Remoting.h"
 #include "platform/qt/services/ConnectionFailure.h"
+#include "platform/services/Platform.h"
 #include "platform/services/Url.h"
 
 #include <QNetworkAccessManager>
@@ -13,8 +14,6 @@ namespace {
 
 using Kind = HttpRequest::Kind;
 
-/// Real milliseconds. Callers give up sooner; this only frees the connection of a server that has gone silent.
-constexpr int SILENCE_LIMIT = 60'000;
 constexpr int MAX_REDIRECTS = 5;
 
 /// When a connection drops before the reply, Qt silently sends the request again, and a purchase would be paid twice.
@@ -62,9 +61,9 @@ std::string objectionTo(const HttpRequest& request) {
     return {};
 }
 
-QNetworkRequest describe(const HttpRequest& request) {
+QNetworkRequest describe(const HttpRequest& request, int silenceLimit) {
     QNetworkRequest described(QUrl(QString::fromStdString(request.url)));
-    described.setTransferTimeout(SILENCE_LIMIT);
+    described.setTransferTimeout(silenceLimit);
     described.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     described.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.kind == Kind::Picture
                                                                          ? QNetworkRequest::NoLessSafeRedirectPolicy
@@ -87,8 +86,8 @@ QNetworkReply* postOnce(QNetworkAccessManager& manager, QNetworkRequest request,
     return reply;
 }
 
-QNetworkReply* start(QNetworkAccessManager& manager, HttpRequest request) {
-    const QNetworkRequest described = describe(request);
+QNetworkReply* start(QNetworkAccessManager& manager, HttpRequest request, int silenceLimit) {
+    const QNetworkRequest described = describe(request, silenceLimit);
     if (request.kind == Kind::Call)
         return postOnce(manager, described, std::move(request.body));
     return request.kind == Kind::Probe ? manager.head(described) : manager.get(described);
@@ -102,7 +101,8 @@ int statusOf(const QNetworkReply& reply) {
 
 } // namespace
 
-QtHttpTransport::QtHttpTransport(NetworkActivity& activity) : _activity(activity) {}
+QtHttpTransport::QtHttpTransport(NetworkActivity& activity, int silenceLimit)
+    : _activity(activity), _silenceLimit(silenceLimit) {}
 
 QtHttpTransport::~QtHttpTransport() {
     for (const auto& [ticket, exchange] : _exchanges.takeAll())
@@ -113,7 +113,7 @@ HttpTransport::Ticket QtHttpTransport::send(HttpRequest request, Handler onDone)
     QNetworkAccessManager& manager = managerFor(request.kind);
     const Ticket ticket = _exchanges.add({std::move(onDone), _activity.begin(), request.url});
     if (const std::string objection = objectionTo(request); objection.empty()) {
-        watch(start(manager, std::move(request)), ticket);
+        watch(start(manager, std::move(request), _silenceLimit), ticket);
     } else {
         const Callback refuse = callback(this, &QtHttpTransport::finish, ticket, HttpResponse{.error = objection});
         QMetaObject::invokeMethod(&manager, refuse, Qt::QueuedConnection);
@@ -182,12 +182,13 @@ void QtHttpTransport::complete(Ticket ticket) {
 void QtHttpTransport::diagnose(const Exchange& exchange, HttpResponse& response) {
     // The address as given, since Qt keeps none for a host that it cannot make sense of.
     const std::string& address = response.redirectedTo.empty() ? exchange.url : response.redirectedTo;
+    ConnectionDiagnostics& diagnostics = Platform::current().connectionDiagnostics;
     if (response.answered())
-        return _diagnostics.answered(address);
-    const std::string cause = connectionFailure(*exchange.reply, exchange.distrust);
-    response.connectionFailed = !cause.empty();
+        return diagnostics.answered(address);
+    const ConnectionFault fault = connectionFailure(*exchange.reply, exchange.distrust);
+    response.connectionFailed = !fault.cause.empty();
     if (response.connectionFailed)
-        _diagnostics.failed(address, cause);
+        diagnostics.failed(address, fault);
 }
 
 void QtHttpTransport::finish(Ticket ticket, const HttpResponse& response) {

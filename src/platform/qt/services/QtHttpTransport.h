@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/qt/services/NetworkActivity.h"
-#include "platform/services/ConnectionDiagnostics.h"
 #include "platform/services/HttpTransport.h"
 #include "platform/services/TicketTable.h"
 
@@ -11,12 +10,14 @@ class QNetworkReply;
 namespace corvane {
 
 /// HTTP and HTTPS through Qt, with certificates verified. A call goes only where url::isConfidential() allows.
-/// Why a connection fails is written to the diagnostic log here, where it is known best.
+/// Why a connection fails is written to the platform's connection diagnostics here, where it is known best.
 class QtHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t MAX_RESPONSE_SIZE = 8 << 20;
+    /// Real milliseconds. Callers give up sooner; this only frees the connection of a server that has gone silent.
+    static constexpr int SILENCE_LIMIT = 60'000;
 
-    explicit QtHttpTransport(NetworkActivity& activity);
+    explicit QtHttpTransport(NetworkActivity& activity, int silenceLimit = SILENCE_LIMIT);
     ~QtHttpTransport() override;
 
     Ticket send(HttpRequest request, Handler onDone) override;
@@ -43,8 +44,8 @@ private:
 
     NetworkActivity& _activity;
     std::map<HttpRequest::Kind, std::unique_ptr<QNetworkAccessManager>> _managers;
+    int _silenceLimit;
     TicketTable<Exchange> _exchanges;
-    ConnectionDiagnostics _diagnostics;
 };
 
 } // namespace corvane
