@@ -94,9 +94,13 @@ TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
     wait(TIME_OUT_SECONDS);
     EXPECT_FALSE(showsError());
 
-    sendWithOverlay("Mobile.getShouts");
-    dropConnection("Mobile.getShouts");
-    EXPECT_TRUE(showsError());
+    for (const char* method : {"Mobile.getShouts", "Mobile.loadUser"}) {
+        sendWithOverlay(method);
+        dropConnection(method);
+        EXPECT_TRUE(showsError()) << method;
+        dismissMessage();
+        wait(1);
+    }
 }
 
 TEST_F(CallMonitorTest, TheErrorIsFlashedOverAForm) {

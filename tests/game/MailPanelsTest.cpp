@@ -206,6 +206,37 @@ TEST_F(MailPanelsTest, APlayerWhoIsThrownOutCanNoLongerShoutFromTheGangsBox) {
     EXPECT_FALSE(shows("SHOUT"));
 }
 
+TEST_F(MailPanelsTest, APlayerLetIntoAGangFindsItsShoutsOnGang) {
+    open("btnShoutBox");
+    answer("Mobile.getShouts");
+    tap("GANG");
+    EXPECT_TRUE(shows("CURRENTLY IN A GANG"));
+    EXPECT_FALSE(app->isLoading());
+    answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"gangid", 12}})}});
+    EXPECT_EQ(asked("Mobile.getShouts"), "12");
+    answer("Mobile.getShouts", listOf("shouts", "welcome"));
+    EXPECT_TRUE(shows("welcome"));
+    EXPECT_TRUE(shows("SHOUT"));
+    wait(30);
+    EXPECT_EQ(callCount("Mobile.getShouts"), 3);
+}
+
+// Whenever the box opens, the record is asked for once: the panel shows it twice as it opens on GANG.
+TEST_F(MailPanelsTest, APlayerInNoGangHasTheRecordCheckedQuietlyEachTimeGangIsShown) {
+    open("btnShoutBox");
+    answer("Mobile.getShouts");
+    tap("GANG");
+    answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord()}});
+    tap("btnShoutBox");
+    dropConnection("Mobile.loadUser");
+    wait(90);
+    EXPECT_TRUE(shows("CURRENTLY IN A GANG"));
+    EXPECT_FALSE(shows("Error connecting to host"));
+    EXPECT_EQ(callCount("Mobile.loadUser"), 3);
+    EXPECT_EQ(asked("Mobile.loadUser"), "true");
+    EXPECT_EQ(callCount("Mobile.getShouts"), 1);
+}
+
 TEST_F(MailPanelsTest, ARefusedShoutIsToldAndTheBoxReloads) {
     open("btnShoutBox");
     answer("Mobile.getShouts");

@@ -14,9 +14,10 @@ namespace {
 constexpr int BEFORE_ALL = 1000;
 constexpr int AFTER_ALL = -1000;
 
-/// The methods that screens call on a timer. When the player asks for one of them, it comes with an overlay.
+/// The methods that screens call by themselves: on a timer, or to see whether the player's record has changed. When the
+/// player asks for one of them, it comes with an overlay.
 bool isRefresh(std::string_view method) {
-    return method == "Mobile.getShouts" || method == "BlockService.refresh";
+    return method == "Mobile.getShouts" || method == "BlockService.refresh" || method == CorvaneApp::LOAD_USER;
 }
 
 } // namespace

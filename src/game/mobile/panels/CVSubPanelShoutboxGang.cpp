@@ -18,18 +18,30 @@ int CVSubPanelShoutboxGang::gangID() const {
     return user ? toInt32(user->gangID) : 0;
 }
 
-// A player who is thrown out while the box is open would go on to shout as gang 0, which is to everyone.
+// A player who is thrown out while the box is open would go on to shout as gang 0, which is to everyone; one who is
+// let in while the notice shows gets the gang's shouts.
 void CVSubPanelShoutboxGang::updateUser(const Ref<UserObject>& record) {
     CVSubPanelShoutboxGeneric::updateUser(record);
-    if (shoutTimer.running() && !hasGang())
+    if (_showsNotice && hasGang())
+        open();
+    else if (shoutTimer.running() && !hasGang())
         showNoGang();
 }
 
+void CVSubPanelShoutboxGang::onHide() {
+    CVSubPanelShoutboxGeneric::onHide();
+    _showsNotice = false;
+}
+
+// A gang may have let the player in since the record was sent: the server answers with a fresh one, and updateUser()
+// then opens the gang's box. The notice needs no overlay, and a check that the player cannot see fails silently.
 void CVSubPanelShoutboxGang::open() {
-    if (hasGang())
-        CVSubPanelShoutboxGeneric::open();
-    else
-        showNoGang();
+    if (hasGang()) {
+        _showsNotice = false;
+        return CVSubPanelShoutboxGeneric::open();
+    }
+    showNoGang();
+    makeAPICall("Mobile.loadUser", sessionID(), true);
 }
 
 void CVSubPanelShoutboxGang::updateShouts(bool showLoadingScreen) {
@@ -43,6 +55,7 @@ void CVSubPanelShoutboxGang::populateShouts(const Value& list) {
 }
 
 void CVSubPanelShoutboxGang::showNoGang() {
+    _showsNotice = true;
     shoutTimer.stop();
     hideHeader();
     startList();

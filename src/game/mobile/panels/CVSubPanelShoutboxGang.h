@@ -10,6 +10,7 @@ public:
     using CVSubPanelShoutboxGeneric::CVSubPanelShoutboxGeneric;
 
     void updateUser(const Ref<UserObject>& record) override;
+    void onHide() override;
 
 protected:
     void construct() override;
@@ -24,6 +25,8 @@ protected:
 private:
     bool hasGang() const { return gangID() > 0; }
     void showNoGang();
+
+    bool _showsNotice = false;
 };
 
 } // namespace corvane
