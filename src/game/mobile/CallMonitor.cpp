@@ -30,17 +30,34 @@ void CallMonitor::construct() {
     loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CallMonitor::onReply, BEFORE_ALL);
 }
 
+void CallMonitor::onOverlayShown() {
+    _overlayIsFresh = true;
+    _standByIsUp = false;
+}
+
 void CallMonitor::onOverlayHidden() {
     _overlayIsFresh = false;
+    _standByIsUp = false;
     for (auto& [id, call] : _calls)
         call.holdsOverlay = false;
     onScreenChanged();
 }
 
+void CallMonitor::standBy(std::string message) {
+    _standByMessage = std::move(message);
+    showStandBy();
+}
+
+void CallMonitor::endStandBy() {
+    _standByMessage.clear();
+    if (_standByIsUp)
+        _app.hideLoading();
+}
+
 // Not at once: whoever closed a modal or hid the overlay may be about to show the next.
 void CallMonitor::onScreenChanged() {
-    if (_errorWaits)
-        Clock::current().after(0, callback(this, &CallMonitor::tellPlayer));
+    if (_errorWaits || !_standByMessage.empty())
+        Clock::current().after(0, callback(this, &CallMonitor::settle));
 }
 
 void CallMonitor::onSent(const AMFCallEvent& event) {
@@ -58,7 +75,7 @@ void CallMonitor::onFailed(const AMFCallEvent& event) {
 void CallMonitor::onEnded(const AMFCallEvent& event) {
     const auto entry = _calls.extract(event.request->requestID);
     const Call call = entry ? entry.mapped() : Call{};
-    if (call.holdsOverlay ? !overlayIsHeld() : _calls.empty())
+    if (!_standByIsUp && (call.holdsOverlay ? !overlayIsHeld() : _calls.empty()))
         _app.hideLoading();
     if (call.hasFailed)
         report(event.request->requestID);
@@ -87,15 +104,29 @@ void CallMonitor::report(const std::string& requestID) {
     tellPlayer();
 }
 
+void CallMonitor::settle() {
+    tellPlayer();
+    showStandBy();
+}
+
 void CallMonitor::tellPlayer() {
     const auto form = std::dynamic_pointer_cast<MobileViewCorvane>(_app.activeModal());
-    if (!_errorWaits || _app.isLoading() || (_app.activeModal() && !form))
+    if (!_errorWaits || (_app.isLoading() && !_standByIsUp) || (_app.activeModal() && !form))
         return;
     _errorWaits = false;
     if (form)
         form->showFlashErrorNoMessage(CONNECTION_ERROR);
     else
         _app.showError(CONNECTION_ERROR);
+}
+
+// Not fresh: a call made under it is still the screen's own, and fails as quietly as it would without it.
+void CallMonitor::showStandBy() {
+    if (_standByMessage.empty() || _app.isLoading() || _app.activeModal())
+        return;
+    _app.showLoading(_standByMessage);
+    _overlayIsFresh = false;
+    _standByIsUp = true;
 }
 
 bool CallMonitor::errorIsShown() const {
