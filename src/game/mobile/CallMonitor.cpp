@@ -14,9 +14,10 @@ namespace {
 constexpr int BEFORE_ALL = 1000;
 constexpr int AFTER_ALL = -1000;
 
-/// The methods that screens call on a timer. When the player asks for one of them, it comes with an overlay.
+/// The methods that screens call on a timer, also to try again. When the player asks for one of them, it comes with an
+/// overlay.
 bool isRefresh(std::string_view method) {
-    return method == "Mobile.getShouts" || method == "BlockService.refresh";
+    return method == "Mobile.getShouts" || method == "BlockService.refresh" || method == "BlockService.init";
 }
 
 } // namespace
