@@ -97,8 +97,10 @@ TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {
 TEST_F(BlockViewTest, AnotherPlayersEmptyBlockWaitsUnderTheOverlay) {
     ASSERT_TRUE(
         play("tap GO TO BLOCK\ntap btnCloseBlock\ntap avatar\ntap SIGN OUT\n@sign-up Carmela\ntap PLACES\ntap BLOCK"));
+    // The opening's call times out, and the tries after it are refused.
     network().offline = true;
-    ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block...\nwait 90"));
+    network().delayNext("BlockService.init", 1000);
+    ASSERT_TRUE(play("tap GO TO BLOCK\nwait 20\nexpect Error connecting\nkey back\nexpect Loading block...\nwait 90"));
     EXPECT_TRUE(play("reject Error connecting\nexpect Loading block...\nreject x45"));
     EXPECT_TRUE(play("key back\ntap CANCEL\nexpect Loading block..."));
     network().offline = false;
