@@ -103,6 +103,36 @@ TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
     }
 }
 
+TEST_F(CallMonitorTest, AStandingOverlayGivesWayAndComesBackUntilTheWaitEnds) {
+    sendWithOverlay("Mobile.doCrime");
+    app->standByWithLoading("Waiting...");
+    dropConnection("Mobile.doCrime");
+    EXPECT_TRUE(showsError());
+    dismissMessage();
+    wait(0);
+    EXPECT_TRUE(shows("Waiting..."));
+
+    // A call of its own, made under it, ends quietly and leaves it standing.
+    send("BlockService.refresh");
+    dropConnection("BlockService.refresh");
+    EXPECT_TRUE(shows("Waiting..."));
+    EXPECT_FALSE(showsError());
+    send("Mobile.bust");
+    dropConnection("Mobile.bust");
+    EXPECT_TRUE(showsError());
+    dismissMessage();
+    wait(0);
+    EXPECT_TRUE(app->isLoading());
+
+    app->endStandBy();
+    EXPECT_FALSE(app->isLoading());
+    send("Mobile.bust");
+    dropConnection("Mobile.bust");
+    dismissMessage();
+    wait(0);
+    EXPECT_FALSE(app->isLoading());
+}
+
 TEST_F(CallMonitorTest, TheErrorIsFlashedOverAForm) {
     app->showViewByName("modal_register");
     sendWithOverlay("Mobile.giveUser");

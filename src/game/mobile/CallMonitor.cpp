@@ -14,10 +14,11 @@ namespace {
 constexpr int BEFORE_ALL = 1000;
 constexpr int AFTER_ALL = -1000;
 
-/// The methods that screens call by themselves: on a timer, or to see whether the player's record has changed. When the
-/// player asks for one of them, it comes with an overlay.
+/// The methods that screens call by themselves: on a timer, to try again, or to see whether the player's record has
+/// changed. When the player asks for one of them, it comes with an overlay.
 bool isRefresh(std::string_view method) {
-    return method == "Mobile.getShouts" || method == "BlockService.refresh" || method == CorvaneApp::LOAD_USER;
+    return method == "Mobile.getShouts" || method == "BlockService.refresh" || method == "BlockService.init" ||
+           method == CorvaneApp::LOAD_USER;
 }
 
 } // namespace
@@ -31,17 +32,34 @@ void CallMonitor::construct() {
     loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CallMonitor::onReply, BEFORE_ALL);
 }
 
+void CallMonitor::onOverlayShown() {
+    _overlayIsFresh = true;
+    _standByIsUp = false;
+}
+
 void CallMonitor::onOverlayHidden() {
     _overlayIsFresh = false;
+    _standByIsUp = false;
     for (auto& [id, call] : _calls)
         call.holdsOverlay = false;
     onScreenChanged();
 }
 
+void CallMonitor::standBy(std::string message) {
+    _standByMessage = std::move(message);
+    showStandBy();
+}
+
+void CallMonitor::endStandBy() {
+    _standByMessage.clear();
+    if (_standByIsUp)
+        _app.hideLoading();
+}
+
 // Not at once: whoever closed a modal or hid the overlay may be about to show the next.
 void CallMonitor::onScreenChanged() {
-    if (_errorWaits)
-        Clock::current().after(0, callback(this, &CallMonitor::tellPlayer));
+    if (_errorWaits || !_standByMessage.empty())
+        Clock::current().after(0, callback(this, &CallMonitor::settle));
 }
 
 void CallMonitor::onSent(const AMFCallEvent& event) {
@@ -59,7 +77,7 @@ void CallMonitor::onFailed(const AMFCallEvent& event) {
 void CallMonitor::onEnded(const AMFCallEvent& event) {
     const auto entry = _calls.extract(event.request->requestID);
     const Call call = entry ? entry.mapped() : Call{};
-    if (call.holdsOverlay ? !overlayIsHeld() : _calls.empty())
+    if (!_standByIsUp && (call.holdsOverlay ? !overlayIsHeld() : _calls.empty()))
         _app.hideLoading();
     if (call.hasFailed)
         report(event.request->requestID);
@@ -88,15 +106,29 @@ void CallMonitor::report(const std::string& requestID) {
     tellPlayer();
 }
 
+void CallMonitor::settle() {
+    tellPlayer();
+    showStandBy();
+}
+
 void CallMonitor::tellPlayer() {
     const auto form = std::dynamic_pointer_cast<MobileViewCorvane>(_app.activeModal());
-    if (!_errorWaits || _app.isLoading() || (_app.activeModal() && !form))
+    if (!_errorWaits || (_app.isLoading() && !_standByIsUp) || (_app.activeModal() && !form))
         return;
     _errorWaits = false;
     if (form)
         form->showFlashErrorNoMessage(CONNECTION_ERROR);
     else
         _app.showError(CONNECTION_ERROR);
+}
+
+// Not fresh: a call made under it is still the screen's own, and fails as quietly as it would without it.
+void CallMonitor::showStandBy() {
+    if (_standByMessage.empty() || _app.isLoading() || _app.activeModal())
+        return;
+    _app.showLoading(_standByMessage);
+    _overlayIsFresh = false;
+    _standByIsUp = true;
 }
 
 bool CallMonitor::errorIsShown() const {

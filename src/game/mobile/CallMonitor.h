@@ -19,6 +19,8 @@ class CorvaneApp;
 /// - The player is told once of a call that failed: by a flash over an open form, else by a message, which waits
 ///   until other messages, questions and overlays have gone. A late reply takes that message back.
 /// - A refresh that the player did not ask for fails silently, and the splash retries by itself.
+/// - A screen that has nothing to show until a call of its own succeeds can stand the overlay by: it gives way to
+///   calls, messages and questions, and comes back when they have gone, until the screen stops waiting.
 ///
 /// It never repeats a call: the server may have carried the first one out.
 class CallMonitor : public Object {
@@ -28,8 +30,11 @@ public:
     /// The app owns the monitor, and so outlives it.
     explicit CallMonitor(CorvaneApp& app) : _app(app) {}
 
-    void onOverlayShown() { _overlayIsFresh = true; }
+    void onOverlayShown();
     void onOverlayHidden();
+    void standBy(std::string message);
+    void endStandBy();
+    bool standsBy() const { return _standByIsUp; }
     /// A view or modal comes or goes.
     void onScreenChanged();
 
@@ -49,7 +54,9 @@ private:
 
     bool overlayIsHeld() const;
     void report(const std::string& requestID);
+    void settle();
     void tellPlayer();
+    void showStandBy();
     bool errorIsShown() const;
 
     CorvaneApp& _app;
@@ -60,6 +67,9 @@ private:
     /// The calls that the waiting or shown error is about.
     std::set<std::string> _failedCalls;
     bool _errorWaits = false;
+    /// What the overlay says while a screen waits; empty when none does.
+    std::string _standByMessage;
+    bool _standByIsUp = false;
 };
 
 } // namespace corvane

@@ -190,6 +190,18 @@ bool CorvaneApp::isLoading() const {
     return _loadingScreen->parent() != nullptr;
 }
 
+void CorvaneApp::standByWithLoading(std::string_view message) {
+    _callMonitor->standBy(std::string(message));
+}
+
+void CorvaneApp::endStandBy() {
+    _callMonitor->endStandBy();
+}
+
+bool CorvaneApp::isStandingBy() const {
+    return _callMonitor->standsBy();
+}
+
 void CorvaneApp::showMessageWithCloseFunction(std::string_view message, Color textColor, Callback onClose) {
     hideLoading();
     const auto modal = view<ViewModalMessage>();

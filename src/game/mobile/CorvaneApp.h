@@ -40,6 +40,12 @@ public:
     void showLoading(std::string_view message = "Loading...");
     void hideLoading();
     bool isLoading() const;
+    /// For a screen that has nothing to show until a call of its own succeeds: the overlay stands by until it ends the
+    /// wait, and gives way meanwhile to calls, messages and questions.
+    void standByWithLoading(std::string_view message);
+    void endStandBy();
+    /// The overlay is up for a screen that waits, and for no call.
+    bool isStandingBy() const;
 
     /// These hide the loading overlay, and show nothing while another modal is open.
     void showMessageWithCloseFunction(std::string_view message,

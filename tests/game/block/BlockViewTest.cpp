@@ -54,9 +54,10 @@ TEST_F(BlockViewTest, AReplyWithoutTheSizeOfTheBlockKeepsItsGrid) {
     EXPECT_TRUE(play("wait 31\ntap 240 515\nexpect Alibi Pizza"));
 }
 
-TEST_F(BlockViewTest, AnInitWithAnErrorBuildsNothing) {
+TEST_F(BlockViewTest, AnInitWithAnErrorBuildsNothingUntilItIsTriedAgain) {
     network().rewriteNext("BlockService.init", [](const Value& envelope) { envelope["errors"].push("Raided."); });
     EXPECT_TRUE(play("tap GO TO BLOCK\nexpect Raided.\nreject x45\nreject Lumber"));
+    EXPECT_TRUE(play("key back\nexpect Loading block...\nwait 30\nreject Raided.\nexpect x45"));
 }
 
 TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
@@ -71,6 +72,39 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     EXPECT_TRUE(
         play("tap btnSearch\ntype DonCalzone\nkey enter\ntap btnCloseSearch\nexpect Error connecting\nkey back"));
     EXPECT_TRUE(play("tap btnCloseSearch\nexpect BUILDING PLANS"));
+}
+
+TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnCloseBlock"));
+    network().offline = true;
+    ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nwait 90"));
+    EXPECT_TRUE(play("reject Error connecting\nreject Loading block...\nexpect x45"));
+    network().offline = false;
+    changeNext("init", [](const Value& params) { params["user"].set("cash", 7777); });
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    const int triesAtHome = callsOf("init");
+    EXPECT_TRUE(play("wait 60\nreject $7,777"));
+    EXPECT_EQ(callsOf("init"), triesAtHome);
+    EXPECT_TRUE(play("tap btnCloseSearch\nwait 30\nexpect $7,777"));
+
+    network().offline = true;
+    ASSERT_TRUE(play("tap btnCloseBlock\nkey back"));
+    const int tries = callsOf("init");
+    EXPECT_TRUE(play("wait 90\nreject Error connecting"));
+    EXPECT_EQ(callsOf("init"), tries);
+}
+
+TEST_F(BlockViewTest, AnotherPlayersEmptyBlockWaitsUnderTheOverlay) {
+    ASSERT_TRUE(
+        play("tap GO TO BLOCK\ntap btnCloseBlock\ntap avatar\ntap SIGN OUT\n@sign-up Carmela\ntap PLACES\ntap BLOCK"));
+    // The opening's call times out, and the tries after it are refused.
+    network().offline = true;
+    network().delayNext("BlockService.init", 1000);
+    ASSERT_TRUE(play("tap GO TO BLOCK\nwait 20\nexpect Error connecting\nkey back\nexpect Loading block...\nwait 90"));
+    EXPECT_TRUE(play("reject Error connecting\nexpect Loading block...\nreject x45"));
+    EXPECT_TRUE(play("key back\ntap CANCEL\nexpect Loading block..."));
+    network().offline = false;
+    EXPECT_TRUE(play("wait 30\nreject Loading block...\nexpect x45\nexpect Lumber"));
 }
 
 TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {
@@ -94,7 +128,7 @@ TEST_F(BlockViewTest, AHiddenViewIsSilentAndForgetsTheLastPlayer) {
         play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD\ntap collectBadge\nexpect session has expired\nkey back"));
     ASSERT_TRUE(play("@sign-up Carmela\nwait 120\ntap PLACES\ntap BLOCK"));
     network().dropNext("BlockService.init");
-    EXPECT_TRUE(play("tap GO TO BLOCK\nkey back\nwait 120\nreject Lumber\nreject BUILD NOW\nreject x45"));
+    EXPECT_TRUE(play("tap GO TO BLOCK\nkey back\nreject Lumber\nreject BUILD NOW\nreject x45"));
     EXPECT_EQ(callsOf("refresh"), 0);
 }
 
@@ -109,10 +143,12 @@ TEST_F(BlockViewTest, AVisitEndsWithThePlayerWhoMadeIt) {
 
 TEST_F(BlockViewTest, ACountdownLeftFromTheLastSessionDoesNotEndTheNext) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD\ntap btnCloseBlock\ntap avatar\ntap SIGN OUT"));
+    const std::string oldKey = network().calls.last("BlockService.build").arguments.items().at(0).toText();
     ASSERT_TRUE(play("@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
     network().dropNext("BlockService.init");
     EXPECT_TRUE(play("tap GO TO BLOCK\nkey back\nwait 60\nreject expired"));
-    EXPECT_EQ(callsOf("refresh"), 0);
+    const RecordedCall& refresh = network().calls.last("BlockService.refresh");
+    EXPECT_NE(refresh.arguments.items().at(0).toText(), oldKey);
 }
 
 TEST_F(BlockViewTest, WhatCannotBeDoneIsSaidAndNotSent) {

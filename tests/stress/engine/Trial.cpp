@@ -136,7 +136,8 @@ void Trial::checkOutput() {
 void Trial::checkCalls() {
     const AMFLoader& loader = *app().amfLoader;
     const auto pending = loader.awaitedCalls();
-    insist(!pending.empty() || !app().isLoading(), "the overlay is up though no call is pending");
+    insist(!pending.empty() || !app().isLoading() || app().isStandingBy(),
+           "the overlay is up though no call is pending");
     for (const auto& call : pending)
         insist(Clock::current().date() - call->requestTime <= loader.timeout() + 1, call->method + " never ends");
 }

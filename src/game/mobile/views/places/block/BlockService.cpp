@@ -7,11 +7,16 @@ namespace corvane {
 
 void BlockService::open(const std::string& sessionId) {
     _open = true;
+    _blockLoaded = false;
     // A key is good only in the session that it was issued in.
     if (std::exchange(_sessionId, sessionId) != sessionId)
         blockKey = nullptr;
-    _app.showLoading("Loading block...");
-    _app.amfLoader->callMethod(INIT, sessionId, true);
+    _app.showLoading(LOADING);
+    init();
+}
+
+void BlockService::init() {
+    _app.amfLoader->callMethod(INIT, _sessionId, true);
 }
 
 void BlockService::close() {
@@ -32,9 +37,12 @@ void BlockService::callWithLoading(std::string_view message, std::string_view me
     call(method, std::move(arguments));
 }
 
-// Without a key the server would take a refresh for an expired session.
+// Without a key the server would take a refresh for an expired session. Until the opening's block has come, the init
+// is asked for again, as it alone brings the plans and a key.
 void BlockService::refresh() {
-    if (blockKey.truthy())
+    if (_open && !_blockLoaded)
+        init();
+    else if (blockKey.truthy())
         call(REFRESH);
 }
 

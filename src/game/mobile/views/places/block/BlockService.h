@@ -8,7 +8,8 @@ namespace corvane {
 class CorvaneApp;
 
 /// The block view's line to the server: it sends the calls with the block key, and refreshes the block when nothing has
-/// been heard for a while. While it is closed it sends nothing, so an old key can never end a later session.
+/// been heard for a while. Until an opening's block has come, each refresh asks for the whole block again. While it is
+/// closed it sends nothing, so an old key can never end a later session.
 class BlockService : public Object {
 public:
     // Unlike other replies, these bear the full name of their call.
@@ -26,12 +27,16 @@ public:
     static constexpr std::string_view ADD_ROW = "BlockService.addRow";
     static constexpr std::string_view ADD_COLUMN = "BlockService.addCol";
 
+    static constexpr std::string_view LOADING = "Loading block...";
+
     /// The app owns the view that owns this, and so outlives it.
     explicit BlockService(CorvaneApp& app) : _app(app) {}
 
     /// Asks for the block, its plans and a key.
     void open(const std::string& sessionId);
     void close();
+    /// The block that the opening asked for has been drawn.
+    void onBlockLoaded() { _blockLoaded = true; }
 
     /// `arguments` follow the key.
     void call(std::string_view method, Value::List arguments = {});
@@ -48,10 +53,13 @@ public:
 private:
     static constexpr double AUTO_REFRESH_DELAY = 30'000;
 
+    void init();
+
     CorvaneApp& _app;
     Timer _autoRefreshTimer{AUTO_REFRESH_DELAY, 1};
     std::string _sessionId;
     bool _open = false;
+    bool _blockLoaded = false;
 };
 
 } // namespace corvane

@@ -56,15 +56,20 @@ void ViewBlockCorvane::onUserUpdated() {
 void ViewBlockCorvane::onPlayerChanged() {
     _service->blockKey = nullptr;
     _actions->forgetExpansionCosts();
+    _showsBlock = false;
     clear();
 }
 
+// An empty map would pass for the player's block, so the overlay stays over it until the block has come.
 void ViewBlockCorvane::onShow() {
     ViewBlockBuild::onShow();
     _service->open(sessionId);
+    if (!_showsBlock)
+        app().standByWithLoading(BlockService::LOADING);
 }
 
 void ViewBlockCorvane::onHide() {
+    app().endStandBy();
     _service->close();
     ViewBlockBuild::onHide();
 }
@@ -104,13 +109,14 @@ void ViewBlockCorvane::onBuildingComplete() {
         _service->refresh();
 }
 
-// A call can fail, or its reply be dropped, and nothing must be left waiting for it.
+// A call can fail, or its reply be dropped or refused, and nothing must be left waiting for it. A failed init or
+// refresh is tried again when the refresh timer next fires.
 void ViewBlockCorvane::onCallEnded(const AMFCallEvent& event) {
     const AMFLoaderRequest& request = *event.request;
     if (request.method == BlockService::GATHER) {
         if (const auto building = _map->buildings().buildingById(request.params.back().toInt32()))
             building->collectTooltip()->setActive(true);
-    } else if (request.method == BlockService::REFRESH && active()) {
+    } else if ((request.method == BlockService::REFRESH || request.method == BlockService::INIT) && active()) {
         if (!isVisiting())
             _service->restartAutoRefresh();
         else if (!isSearching())

@@ -52,6 +52,8 @@ private:
     void showGathered(const AMFLoaderEvent& reply);
 
     BlockData _blockData;
+    /// The map is the present player's block, however old.
+    bool _showsBlock = false;
     Ref<BlockService> _service;
     Ref<BlockActions> _actions;
 };

@@ -83,6 +83,9 @@ void ViewBlockCorvane::setBlockData(const Value& params) {
     _plansPanel->updatePlans(block["availableBuildings"]);
     _resourceBar->setResources(params["resources"]);
     _map->buildings().setBuildings(block["buildings"]);
+    _showsBlock = true;
+    _service->onBlockLoaded();
+    app().endStandBy();
 }
 
 void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
