@@ -1,4 +1,5 @@
 #include "game/ProbePanel.h"
+#include "game/mobile/views/ViewSplashCorvane.h"
 #include "support/GameTest.h"
 
 namespace corvane {
@@ -83,6 +84,18 @@ TEST_F(CallMonitorTest, AnOverlayForADroppedCallGoesWithTheLastCall) {
     EXPECT_FALSE(app->isLoading());
 }
 
+TEST_F(CallMonitorTest, AnOverlayForADroppedCallLeavesTheNextRefreshQuiet) {
+    send("Mobile.bust");
+    sendWithOverlay("Mobile.bust");
+    wait(1);
+    send("BlockService.refresh");
+    dropConnection("BlockService.refresh");
+    EXPECT_TRUE(app->isLoading());
+    EXPECT_FALSE(showsError());
+    answer("Mobile.bust");
+    EXPECT_FALSE(app->isLoading());
+}
+
 TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
     sendWithOverlay("BlockService.build");
     send("BlockService.refresh");
@@ -105,7 +118,7 @@ TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
 
 TEST_F(CallMonitorTest, AStandingOverlayGivesWayAndComesBackUntilTheWaitEnds) {
     sendWithOverlay("Mobile.doCrime");
-    app->standByWithLoading("Waiting...");
+    app->standByWithLoading(*app->activeView(), "Waiting...");
     dropConnection("Mobile.doCrime");
     EXPECT_TRUE(showsError());
     dismissMessage();
@@ -124,12 +137,25 @@ TEST_F(CallMonitorTest, AStandingOverlayGivesWayAndComesBackUntilTheWaitEnds) {
     wait(0);
     EXPECT_TRUE(app->isLoading());
 
-    app->endStandBy();
+    app->endStandBy(*app->activeView());
     EXPECT_FALSE(app->isLoading());
     send("Mobile.bust");
     dropConnection("Mobile.bust");
     dismissMessage();
     wait(0);
+    EXPECT_FALSE(app->isLoading());
+}
+
+TEST_F(CallMonitorTest, AStandingOverlayIsUpOnlyWhileItsScreenIsShown) {
+    const Ref<View> screen = app->activeView();
+    app->standByWithLoading(*screen, "Waiting...");
+    app->showViewByName(ViewSplashCorvane::VIEW_NAME);
+    wait(0);
+    EXPECT_FALSE(app->isLoading());
+    app->showView(screen);
+    wait(0);
+    EXPECT_TRUE(shows("Waiting..."));
+    app->endStandBy(*screen);
     EXPECT_FALSE(app->isLoading());
 }
 

@@ -2,6 +2,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
+#include "game/mobile/views/ViewSplashCorvane.h"
 #include "platform/data/Deflate.h"
 #include "platform/data/Text.h"
 #include "platform/services/Files.h"
@@ -50,6 +51,14 @@ TEST(Invariants, ATrialNoticesWhatTheClientDoesWrong) {
     app.showLoading();
     EXPECT_MENTIONS(fault(), "the overlay is up");
     app.hideLoading();
+
+    const Ref<View> mainView = app.activeView();
+    app.standByWithLoading(*mainView, "Waiting...");
+    ASSERT_EQ(fault(), "none");
+    app.MobileApplication::showView(app.view<ViewSplashCorvane>()); // past the overlay, which is not told
+    EXPECT_MENTIONS(fault(), "stands by for a screen that is not shown");
+    app.showView(mainView);
+    app.endStandBy(*mainView);
 
     platform.http->send({HttpRequest::Kind::Call, platform.settings.serverAddress + remoting::GATEWAY_PATH, lastPacket},
                         {});

@@ -3,10 +3,10 @@
 #include "framework/common/utils/ImageLoader.h"
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CallMonitor.h"
+#include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/PanelNames.h"
-#include "game/mobile/views/CVLoadingOverlay.h"
 #include "game/mobile/views/ViewCorvaneApp.h"
 #include "game/mobile/views/ViewModalConfirmation.h"
 #include "game/mobile/views/login/ViewLoginCorvane.h"
@@ -21,7 +21,6 @@ namespace corvane {
 namespace {
 
 constexpr double DESIGN_WIDTH = 480;
-constexpr Fill LOADING_DIM{.color = 0x000000, .alpha = 0.5};
 
 /// What the player is told of a reply that ends the session; none for any other.
 std::optional<std::string_view> sessionEndOf(const AMFLoaderEvent& reply) {
@@ -40,9 +39,6 @@ bool carriesWholeUser(const AMFLoaderEvent& reply) {
 } // namespace
 
 void CorvaneApp::construct() {
-    _loadingScreenBG = create<Sprite>();
-    _loadingScreen = create<CVLoadingOverlay>();
-    _loadingScreen->init(*this);
     MobileApplication::construct();
     appScale = appWidth() / DESIGN_WIDTH;
     refreshAppInfo();
@@ -69,6 +65,7 @@ void CorvaneApp::connect() {
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CorvaneApp::onDataLoaded);
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_ERROR, this, &CorvaneApp::onCallFailed);
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_TIMEOUT, this, &CorvaneApp::onCallFailed);
+    _loadingOverlay = create<LoadingOverlay>(*this);
     _callMonitor = create<CallMonitor>(*this);
     _sessionFence = create<SessionFence>(*this);
 }
@@ -84,8 +81,8 @@ void CorvaneApp::loadUser(std::string_view sessionID) {
     amfLoader->callMethod(LOAD_USER, sessionID);
 }
 
-void CorvaneApp::updateUser() {
-    amfLoader->callMethod(LOAD_USER, user->sessionID, true);
+Ref<const AMFLoaderRequest> CorvaneApp::updateUser() {
+    return amfLoader->callMethod(LOAD_USER, user->sessionID, true);
 }
 
 void CorvaneApp::onDataLoaded(AMFLoaderEvent& reply) {
@@ -149,6 +146,7 @@ Ref<GameScreen> CorvaneApp::activeScreen() const {
 // Closing a modal ends here too, as the view beneath it is shown again.
 Ref<View> CorvaneApp::showView(Ref<View> view, bool hide, const Value::List& params) {
     _callMonitor->onScreenChanged();
+    _loadingOverlay->onScreenChanged();
     return MobileApplication::showView(std::move(view), hide, params);
 }
 
@@ -169,37 +167,23 @@ void CorvaneApp::logOut() {
 }
 
 void CorvaneApp::showLoading(std::string_view message) {
-    _loadingScreenBG->graphics().clear();
-    _loadingScreenBG->graphics().drawRect({0, 0, appWidth(), appHeight()}, LOADING_DIM);
-    _loadingScreen->setContent(message);
-    _loadingScreen->setScale(appScale);
-    _loadingScreen->setPosition((appWidth() - _loadingScreen->width()) / 2,
-                                (appHeight() - _loadingScreen->height()) / 2);
-    addChild(_loadingScreenBG, "loadingScreenBG");
-    addChild(_loadingScreen, "loadingScreen");
-    _callMonitor->onOverlayShown();
+    _loadingOverlay->show(message);
 }
 
 void CorvaneApp::hideLoading() {
-    _loadingScreen->removeFromParent();
-    _loadingScreenBG->removeFromParent();
-    _callMonitor->onOverlayHidden();
+    _loadingOverlay->hide();
 }
 
 bool CorvaneApp::isLoading() const {
-    return _loadingScreen->parent() != nullptr;
+    return _loadingOverlay->isUp();
 }
 
-void CorvaneApp::standByWithLoading(std::string_view message) {
-    _callMonitor->standBy(std::string(message));
+void CorvaneApp::standByWithLoading(const View& screen, std::string_view message) {
+    _loadingOverlay->standBy(screen, std::string(message));
 }
 
-void CorvaneApp::endStandBy() {
-    _callMonitor->endStandBy();
-}
-
-bool CorvaneApp::isStandingBy() const {
-    return _callMonitor->standsBy();
+void CorvaneApp::endStandBy(const View& screen) {
+    _loadingOverlay->endStandBy(screen);
 }
 
 void CorvaneApp::showMessageWithCloseFunction(std::string_view message, Color textColor, Callback onClose) {

@@ -8,10 +8,11 @@ namespace corvane {
 
 class AMFLoader;
 class AMFLoaderEvent;
+struct AMFLoaderRequest;
 class CallMonitor;
-class CVLoadingOverlay;
 class GameScreen;
 class ImageLoader;
+class LoadingOverlay;
 class SessionFence;
 class UserObject;
 struct BuildingData;
@@ -28,7 +29,8 @@ public:
 
     void loadApp();
     void loadUser(std::string_view sessionID);
-    void updateUser();
+    /// Asks for the player's record, which every screen then follows. Quiet, unless the overlay is raised for it.
+    Ref<const AMFLoaderRequest> updateUser();
 
     /// Back to the login view, as after a ban or an expired session: a remembered login stays.
     void showLogin();
@@ -36,16 +38,16 @@ public:
     /// The player's own choice to leave: the remembered password goes too, or the next start would sign them in.
     void logOut();
 
-    /// Show it before making the call. It then belongs to that call and goes by itself: see CallMonitor.
+    /// Show it just before making the call. It then belongs to that call and goes by itself: see LoadingOverlay.
     void showLoading(std::string_view message = "Loading...");
     void hideLoading();
     bool isLoading() const;
-    /// For a screen that has nothing to show until a call of its own succeeds: the overlay stands by until it ends the
-    /// wait, and gives way meanwhile to calls, messages and questions.
-    void standByWithLoading(std::string_view message);
-    void endStandBy();
-    /// The overlay is up for a screen that waits, and for no call.
-    bool isStandingBy() const;
+    /// For a screen that has nothing to show until a call of its own succeeds: the overlay stands by while the screen
+    /// is shown, until it ends the wait, and gives way meanwhile to calls, messages and questions.
+    void standByWithLoading(const View& screen, std::string_view message);
+    void endStandBy(const View& screen);
+    const LoadingOverlay& loadingOverlay() const { return *_loadingOverlay; }
+    LoadingOverlay& loadingOverlay() { return *_loadingOverlay; }
 
     /// These hide the loading overlay, and show nothing while another modal is open.
     void showMessageWithCloseFunction(std::string_view message,
@@ -62,8 +64,6 @@ public:
     Ref<View> showView(Ref<View> view, bool hide = true, const Value::List& params = {}) override;
 
     const AppInfo& appInfo() const { return _appInfo; }
-    const Ref<CVLoadingOverlay>& loadingScreen() const { return _loadingScreen; }
-    const Ref<Sprite>& loadingScreenBG() const { return _loadingScreenBG; }
 
     double appScale = 1;
     Ref<AMFLoader> amfLoader;
@@ -112,8 +112,7 @@ private:
     void onUpdateChosen(int button, const std::string& version);
 
     AppInfo _appInfo;
-    Ref<Sprite> _loadingScreenBG;
-    Ref<CVLoadingOverlay> _loadingScreen;
+    Ref<LoadingOverlay> _loadingOverlay;
     Ref<CallMonitor> _callMonitor;
     Ref<SessionFence> _sessionFence;
     bool _appLoaded = false;

@@ -3,6 +3,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "framework/utils/Utils.h"
 #include "game/mobile/CorvaneApp.h"
+#include "game/mobile/LoadingOverlay.h"
 #include "platform/data/DecodeError.h"
 #include "platform/data/Deflate.h"
 #include "platform/data/Text.h"
@@ -136,8 +137,10 @@ void Trial::checkOutput() {
 void Trial::checkCalls() {
     const AMFLoader& loader = *app().amfLoader;
     const auto pending = loader.awaitedCalls();
-    insist(!pending.empty() || !app().isLoading() || app().isStandingBy(),
-           "the overlay is up though no call is pending");
+    const View* standingBy = app().loadingOverlay().standingBy();
+    insist(!pending.empty() || !app().isLoading() || standingBy, "the overlay is up though no call is pending");
+    insist(!standingBy || standingBy == app().activeView().get(),
+           "the overlay stands by for a screen that is not shown");
     for (const auto& call : pending)
         insist(Clock::current().date() - call->requestTime <= loader.timeout() + 1, call->method + " never ends");
 }

@@ -1,6 +1,7 @@
 #include "game/mobile/views/CallGuard.h"
 
 #include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallKinds.h"
 #include "game/mobile/panels/CVPanel.h"
 #include "platform/services/Log.h"
 
@@ -12,15 +13,6 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t MAX_OVERDUE_CALLS = 64;
-
-/// Whether the method only fetches what a tab shows. One that is not named here counts as an action.
-bool fetchesList(std::string_view method) {
-    constexpr std::string_view OTHERS[] = {
-        "Mobile.loadUser", "Mobile.searchUsers", "Mobile.viewMail",     "Mobile.gangGetPersonalInvites",
-        "Mobile.gangInfo", "Mobile.gangList",    "Surgeon.loadSurgeon", "BlockService.init",
-    };
-    return method.starts_with("Mobile.get") || std::ranges::count(OTHERS, method) > 0;
-}
 
 template <class SentCall>
 std::optional<SentCall> take(std::deque<SentCall>& calls, const std::string& requestID) {
@@ -39,7 +31,7 @@ bool CallGuard::askerIsShown(const Call& call) const {
     return panel && panel->isShowing(call.asker.lock().get());
 }
 
-void CallGuard::request(Call call) {
+std::string CallGuard::request(Call call) {
     if (askerIsShown(call))
         _waitingByMethod.erase(call.method);
     const auto awaited = std::ranges::find(_callsAwaitingResponse, call.method, &Call::method);
@@ -47,12 +39,14 @@ void CallGuard::request(Call call) {
         return drop(std::move(call), *awaited);
     const auto sent = _loader->callMethodWith(call.method, call.params);
     _callsAwaitingResponse.push_back({std::move(call), sent->requestID});
+    return sent->requestID;
 }
 
-void CallGuard::drop(Call call, const Call& awaited) {
+std::string CallGuard::drop(Call call, const SentCall& awaited) {
     trace("double call! ( " + call.method + " )");
     if (fetchesList(call.method) && askerIsShown(call) && call.asker.lock() != awaited.asker.lock())
         _waitingByMethod.emplace(awaited.method, std::move(call));
+    return awaited.requestID;
 }
 
 bool CallGuard::acceptReply(const std::string& requestID) {

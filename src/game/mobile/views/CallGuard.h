@@ -28,7 +28,8 @@ public:
 
     void setCurrentPanel(const Ref<CVPanel>& panel) { _currentPanel = panel; }
 
-    void request(Call call);
+    /// The request id of the call whose reply will answer it: the one sent, or the one that it was dropped for.
+    std::string request(Call call);
     /// Frees the method of an answered call, and says whether the current panel may have the reply.
     bool acceptReply(const std::string& requestID);
     /// Frees the method however the call ended, and sends what the current tab was kept waiting for.
@@ -41,7 +42,7 @@ private:
     };
 
     bool askerIsShown(const Call& call) const;
-    void drop(Call call, const Call& awaited);
+    std::string drop(Call call, const SentCall& awaited);
 
     const Ref<AMFLoader> _loader;
     Weak<CVPanel> _currentPanel;

@@ -9,6 +9,7 @@
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/CorvaneBottomNav.h"
 #include "game/mobile/CorvaneUserConsole.h"
+#include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/events/CorvaneAppAPICallEvent.h"
 #include "game/mobile/events/CorvaneAppLoadingEvent.h"
 #include "game/mobile/events/CorvanePanelEvents.h"
@@ -218,10 +219,11 @@ void ViewCorvaneApp::listenTo(CVPanel& panel) {
     listenForViewRequests(*this, panel);
 }
 
-// Once a session has ended, its panel must neither call with it nor cover the login view.
+// Once a session has ended, its panel must neither call with it nor cover the login view. An overlay shown for a
+// call that the guard dropped waits for the reply that will answer it.
 void ViewCorvaneApp::onAPICall(const CorvaneAppAPICallEvent& event) {
     if (corvaneApp->userLoaded)
-        _callGuard->request({event.methodToCall(), event.params(), event.asker});
+        corvaneApp->loadingOverlay().holdFor(_callGuard->request({event.methodToCall(), event.params(), event.asker}));
 }
 
 void ViewCorvaneApp::onAnalyticsCall(const CorvaneAppAPICallEvent& event) {

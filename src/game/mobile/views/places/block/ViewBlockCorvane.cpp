@@ -65,11 +65,11 @@ void ViewBlockCorvane::onShow() {
     ViewBlockBuild::onShow();
     _service->open(sessionId);
     if (!_showsBlock)
-        app().standByWithLoading(BlockService::LOADING);
+        app().standByWithLoading(*this, BlockService::LOADING);
 }
 
 void ViewBlockCorvane::onHide() {
-    app().endStandBy();
+    app().endStandBy(*this);
     _service->close();
     ViewBlockBuild::onHide();
 }

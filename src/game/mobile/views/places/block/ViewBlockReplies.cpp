@@ -85,7 +85,7 @@ void ViewBlockCorvane::setBlockData(const Value& params) {
     _map->buildings().setBuildings(block["buildings"]);
     _showsBlock = true;
     _service->onBlockLoaded();
-    app().endStandBy();
+    app().endStandBy(*this);
 }
 
 void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
