@@ -217,6 +217,12 @@ TEST_F(MailPanelsTest, APlayerLetIntoAGangFindsItsShoutsOnGang) {
     answer("Mobile.getShouts", listOf("shouts", "welcome"));
     EXPECT_TRUE(shows("welcome"));
     EXPECT_TRUE(shows("SHOUT"));
+
+    // From here on, a fresh record leaves the open box alone.
+    app->updateUser();
+    answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"gangid", 12}})}});
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_EQ(callCount("Mobile.getShouts"), 2);
     wait(30);
     EXPECT_EQ(callCount("Mobile.getShouts"), 3);
 }

@@ -22,22 +22,22 @@ int CVSubPanelShoutboxGang::gangID() const {
 // let in while the notice shows gets the gang's shouts.
 void CVSubPanelShoutboxGang::updateUser(const Ref<UserObject>& record) {
     CVSubPanelShoutboxGeneric::updateUser(record);
-    if (_showsNotice && hasGang())
+    if (_shows == Shows::Notice && hasGang())
         open();
-    else if (shoutTimer.running() && !hasGang())
+    else if (_shows == Shows::Chat && !hasGang())
         showNoGang();
 }
 
 void CVSubPanelShoutboxGang::onHide() {
     CVSubPanelShoutboxGeneric::onHide();
-    _showsNotice = false;
+    _shows = Shows::Nothing;
 }
 
 // A gang may have let the player in since the record was sent: the server answers with a fresh one, and updateUser()
 // then opens the gang's box. The notice needs no overlay, and a check that the player cannot see fails silently.
 void CVSubPanelShoutboxGang::open() {
     if (hasGang()) {
-        _showsNotice = false;
+        _shows = Shows::Chat;
         return CVSubPanelShoutboxGeneric::open();
     }
     showNoGang();
@@ -55,7 +55,7 @@ void CVSubPanelShoutboxGang::populateShouts(const Value& list) {
 }
 
 void CVSubPanelShoutboxGang::showNoGang() {
-    _showsNotice = true;
+    _shows = Shows::Notice;
     shoutTimer.stop();
     hideHeader();
     startList();

@@ -26,7 +26,9 @@ private:
     bool hasGang() const { return gangID() > 0; }
     void showNoGang();
 
-    bool _showsNotice = false;
+    enum class Shows { Nothing, Notice, Chat };
+
+    Shows _shows = Shows::Nothing;
 };
 
 } // namespace corvane
