@@ -4,6 +4,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/LoadingOverlay.h"
+#include "game/mobile/RecordCheck.h"
 #include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/PanelNames.h"
@@ -67,6 +68,7 @@ void CorvaneApp::connect() {
     amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_TIMEOUT, this, &CorvaneApp::onCallFailed);
     _loadingOverlay = create<LoadingOverlay>(*this);
     _callMonitor = create<CallMonitor>(*this);
+    _recordCheck = create<RecordCheck>(*this);
     _sessionFence = create<SessionFence>(*this);
 }
 

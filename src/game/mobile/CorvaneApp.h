@@ -13,6 +13,7 @@ class CallMonitor;
 class GameScreen;
 class ImageLoader;
 class LoadingOverlay;
+class RecordCheck;
 class SessionFence;
 class UserObject;
 struct BuildingData;
@@ -114,6 +115,7 @@ private:
     AppInfo _appInfo;
     Ref<LoadingOverlay> _loadingOverlay;
     Ref<CallMonitor> _callMonitor;
+    Ref<RecordCheck> _recordCheck;
     Ref<SessionFence> _sessionFence;
     bool _appLoaded = false;
 };

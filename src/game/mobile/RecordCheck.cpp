@@ -1,0 +1,49 @@
+#include "game/mobile/RecordCheck.h"
+
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallKinds.h"
+#include "game/mobile/CorvaneApp.h"
+#include "platform/events/Clock.h"
+
+namespace corvane {
+
+void RecordCheck::construct() {
+    AMFLoader& loader = *_app.amfLoader;
+    loader.addEventListener(AMFCallEvent::CALL_FAILED, this, &RecordCheck::onFailed);
+    loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &RecordCheck::onEnded);
+}
+
+// Not at once: the failure is still being told to the player.
+void RecordCheck::onFailed(const AMFCallEvent& event) {
+    if (event.request->requestID == _checkID) {
+        _checkFailed = true;
+    } else if (_app.userLoaded && !fetchesList(event.request->method)) {
+        _due = true;
+        Clock::current().after(0, callback(this, &RecordCheck::check));
+    }
+}
+
+void RecordCheck::onEnded(const AMFCallEvent& event) {
+    if (event.request->requestID != _checkID)
+        return;
+    _checkID.clear();
+    if (std::exchange(_checkFailed, false)) {
+        _due = true;
+        _retryTimer.start(callback(this, &RecordCheck::check));
+    } else if (_due) {
+        // Another action failed while the record was on its way, and may have come after it.
+        Clock::current().after(0, callback(this, &RecordCheck::check));
+    }
+}
+
+void RecordCheck::check() {
+    if (!_app.userLoaded)
+        _due = false;
+    if (!_due || !_checkID.empty())
+        return;
+    _due = false;
+    _retryTimer.stop();
+    _checkID = _app.updateUser()->requestID;
+}
+
+} // namespace corvane
