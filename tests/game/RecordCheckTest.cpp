@@ -27,6 +27,11 @@ protected:
         answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"cash", 0}, {"cash_in_bank", 500}})}});
     }
 
+    /// What it held before: the check that was sent before the server was heard from again may come first.
+    void answerOldRecord() {
+        answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"cash", 500}})}});
+    }
+
     std::string fieldText(const std::string& name) const {
         const Point field = Screen(*stage).find(name).reachable.at(0);
         for (const ScreenText& shown : Screen(*stage).texts())
@@ -41,12 +46,14 @@ protected:
         ASSERT_EQ(checksSent(), 1);
         EXPECT_TRUE(sent("Mobile.loadUser", {true}));
         EXPECT_FALSE(app->isLoading()) << "the check is quiet";
+        answerOldRecord();
+        ASSERT_EQ(checksSent(), 2) << "read again, now that the server answers";
         answerRecord();
         EXPECT_EQ(order({"$0", "$500"}), Texts({"$0", "$500"})) << "the console and the bank have caught up";
         EXPECT_EQ(fieldText("txtAmount"), "0") << "DEPOSIT no longer offers the old sum";
         EXPECT_EQ(fieldText("txtAmount2"), "500");
         wait(60);
-        EXPECT_EQ(checksSent(), 1);
+        EXPECT_EQ(checksSent(), 2);
         EXPECT_EQ(callCount("Mobile.deposit"), 1) << "the action is never sent again";
     }
 
@@ -71,10 +78,11 @@ TEST_F(RecordCheckTest, TheRecordIsAskedForQuietlyUntilTheServerAnswers) {
         EXPECT_FALSE(shows("Error connecting to host"));
         wait(15);
     }
+    answerOldRecord();
     answerRecord();
     EXPECT_EQ(app->user->cash, 0);
     wait(60);
-    EXPECT_EQ(checksSent(), 4);
+    EXPECT_EQ(checksSent(), 5);
 }
 
 TEST_F(RecordCheckTest, AFailedReadOrALostSignInAsksForNothing) {

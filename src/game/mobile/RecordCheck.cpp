@@ -11,6 +11,7 @@ void RecordCheck::construct() {
     AMFLoader& loader = *_app.amfLoader;
     loader.addEventListener(AMFCallEvent::CALL_FAILED, this, &RecordCheck::onFailed);
     loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &RecordCheck::onEnded);
+    loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &RecordCheck::onReply);
 }
 
 // Not at once: the failure is still being told to the player.
@@ -19,6 +20,7 @@ void RecordCheck::onFailed(const AMFCallEvent& event) {
         _checkFailed = true;
     } else if (_app.userLoaded && !fetchesList(event.request->method)) {
         _due = true;
+        _heardSinceFailure = false;
         Clock::current().after(0, callback(this, &RecordCheck::check));
     }
 }
@@ -30,8 +32,9 @@ void RecordCheck::onEnded(const AMFCallEvent& event) {
     if (std::exchange(_checkFailed, false)) {
         _due = true;
         _retryTimer.start(callback(this, &RecordCheck::check));
-    } else if (_due) {
-        // Another action failed while the record was on its way, and may have come after it.
+    } else if (_due || !_checkIsSure) {
+        // Another action failed while the record was on its way, or the record may be older than the action.
+        _due = true;
         Clock::current().after(0, callback(this, &RecordCheck::check));
     }
 }
@@ -43,6 +46,7 @@ void RecordCheck::check() {
         return;
     _due = false;
     _retryTimer.stop();
+    _checkIsSure = _heardSinceFailure;
     _checkID = _app.updateUser()->requestID;
 }
 

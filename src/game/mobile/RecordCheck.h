@@ -13,6 +13,10 @@ class CorvaneApp;
 /// the console and the screens would go on showing the figures from before it, which invites the player to do it
 /// twice. The record is asked for quietly, and again every so often until the server answers; the action itself is
 /// never sent again.
+///
+/// A check that went out before the server was heard from again may have been read before the action, which can still
+/// have been on its way: the server takes calls in no set order. So the record counts only when its check was sent
+/// after some reply had come since the failure.
 class RecordCheck : public Object {
 public:
     /// The app owns the check, and so outlives it.
@@ -25,6 +29,7 @@ private:
     static constexpr double RETRY_DELAY = 15'000;
 
     void onFailed(const AMFCallEvent& event);
+    void onReply() { _heardSinceFailure = true; }
     void onEnded(const AMFCallEvent& event);
     void check();
 
@@ -35,6 +40,9 @@ private:
     /// The request id of the record's call while it is out.
     std::string _checkID;
     bool _checkFailed = false;
+    bool _heardSinceFailure = false;
+    /// The check that is out was sent after the server had answered again.
+    bool _checkIsSure = false;
 };
 
 } // namespace corvane
