@@ -56,6 +56,21 @@ TEST_F(LateRepliesTest, MyGangShowsNoOtherGangThanTheOwn) {
     EXPECT_TRUE(shows("Ice Queens"));
 }
 
+TEST_F(LateRepliesTest, MyGangFollowsTheRecordAfterAWayOutWhoseReplyWasLost) {
+    openGangs();
+    answer("Mobile.gangInfo", {{"gang", gang(5, "Ice Queens")}});
+    tap("LEAVE GANG");
+    tap("OKAY");
+    letTimeOut("Mobile.gangQuit");
+    dismissMessage();
+    for (int check = 0; check < 2; ++check)
+        answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord()}});
+    answer("Mobile.gangInfo");
+    EXPECT_TRUE(shows("CURRENTLY IN A GANG"));
+    EXPECT_FALSE(shows("Ice Queens"));
+    EXPECT_EQ(callCount("Mobile.gangQuit"), 1);
+}
+
 TEST_F(LateRepliesTest, TheGangProfileShowsOnlyTheGangThatWasTapped) {
     openGangs();
     const RecordedCall myGangCall = letTimeOut("Mobile.gangInfo");

@@ -38,7 +38,14 @@ void CVSubPanelGangMyGang::construct() {
 
 void CVSubPanelGangMyGang::getUsers(int /*page*/) {
     _gangAskedFor = user ? toInt32(user->gangID) : 0;
-    fetch("Mobile.gangInfo", _gangAskedFor);
+    fetch("Mobile.gangInfo", *_gangAskedFor);
+}
+
+// A record that names another gang than the one shown, as after a way out whose reply was lost, brings that one.
+void CVSubPanelGangMyGang::updateUser(const Ref<UserObject>& record) {
+    CVSubPanelUsersGeneric::updateUser(record);
+    if (_gangAskedFor && *_gangAskedFor != toInt32(user->gangID))
+        getUsers(1);
 }
 
 void CVSubPanelGangMyGang::amfUpdate(const AMFLoaderEvent& reply) {

@@ -2,6 +2,8 @@
 
 #include "game/mobile/panels/players/CVSubPanelUsersGeneric.h"
 
+#include <optional>
+
 namespace corvane {
 
 class GangRoster;
@@ -13,6 +15,7 @@ public:
     using CVSubPanelUsersGeneric::CVSubPanelUsersGeneric;
 
     void amfUpdate(const AMFLoaderEvent& reply) override;
+    void updateUser(const Ref<UserObject>& record) override;
 
 protected:
     void construct() override;
@@ -34,7 +37,8 @@ private:
 
     const Ref<Sprite> _gangTitleHolder = create<Sprite>();
     Ref<TabButton> _btnQuit;
-    int _gangAskedFor = 0;
+    /// None until the gang is first asked for.
+    std::optional<int> _gangAskedFor;
 };
 
 } // namespace corvane
