@@ -38,14 +38,7 @@ void CVSubPanelGangMyGang::construct() {
 
 void CVSubPanelGangMyGang::getUsers(int /*page*/) {
     _gangAskedFor = user ? toInt32(user->gangID) : 0;
-    fetch("Mobile.gangInfo", *_gangAskedFor);
-}
-
-// A record that names another gang than the one shown, as after a way out whose reply was lost, brings that one.
-void CVSubPanelGangMyGang::updateUser(const Ref<UserObject>& record) {
-    CVSubPanelUsersGeneric::updateUser(record);
-    if (_gangAskedFor && *_gangAskedFor != toInt32(user->gangID))
-        getUsers(1);
+    fetch("Mobile.gangInfo", _gangAskedFor);
 }
 
 void CVSubPanelGangMyGang::amfUpdate(const AMFLoaderEvent& reply) {
@@ -56,6 +49,9 @@ void CVSubPanelGangMyGang::amfUpdate(const AMFLoaderEvent& reply) {
         onGangReply(reply, false);
     else
         CVSubPanelUsersGeneric::amfUpdate(reply);
+    // A fresh record may name another gang, as after a way out whose reply was lost: it alone says so.
+    if (name == "updateUser" && toInt32(user->gangID) != _gangAskedFor)
+        getUsers(1);
 }
 
 void CVSubPanelGangMyGang::onGangReply(const AMFLoaderEvent& reply, bool bringsGang) {

@@ -2,8 +2,6 @@
 
 #include "game/mobile/panels/players/CVSubPanelUsersGeneric.h"
 
-#include <optional>
-
 namespace corvane {
 
 class GangRoster;
@@ -15,7 +13,6 @@ public:
     using CVSubPanelUsersGeneric::CVSubPanelUsersGeneric;
 
     void amfUpdate(const AMFLoaderEvent& reply) override;
-    void updateUser(const Ref<UserObject>& record) override;
 
 protected:
     void construct() override;
@@ -37,8 +34,7 @@ private:
 
     const Ref<Sprite> _gangTitleHolder = create<Sprite>();
     Ref<TabButton> _btnQuit;
-    /// None until the gang is first asked for.
-    std::optional<int> _gangAskedFor;
+    int _gangAskedFor = 0;
 };
 
 } // namespace corvane
