@@ -147,6 +147,26 @@ TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
     }
 }
 
+TEST_F(LoginTest, SigningOutAsksTheKeyringWhateverTheRecordHolds) {
+    const std::pair<const char*, std::function<void()>> records[] = {
+        {"unreadable for now", [&] { files->unreadable.insert("/storage/init"); }},
+        {"damaged", [&] { files->contents["/storage/init"] = "\xFF rubbish"; }},
+        {"empty", [&] { MobileApplicationSettingsFile().saveData("init", Value::record()); }},
+    };
+    for (const auto& [record, spoil] : records) {
+        signInRemembered();
+        spoil();
+        press(Key::Back), tap("OKAY");
+        files->unreadable.clear();
+        EXPECT_TRUE(secrets->secrets.empty()) << record;
+        EXPECT_EQ(storedRecord()["p"], Value("")) << record;
+        const int signIns = callCount("Mobile.init");
+        launchToLogin();
+        EXPECT_EQ(callCount("Mobile.init"), signIns) << record;
+        EXPECT_EQ(field("txtPass"), "") << record;
+    }
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyToTheServerItWasTypedFor) {
     platform.settings.serverAddress = "http://127.0.0.1:4001";
     signInRemembered();

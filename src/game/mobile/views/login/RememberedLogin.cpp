@@ -58,13 +58,14 @@ void RememberedLogin::forget() {
 }
 
 void RememberedLogin::forgetPassword() {
-    // Without a name nothing was kept, and the keyring is best left untouched.
-    const std::string name = readFile()["u"].toText();
-    if (name.empty())
-        return;
-    // The file first: whatever becomes of the delete, the empty password keeps the next start from signing in.
-    _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
+    // Whatever the file holds, or if it cannot be read, the keyring may have a password that would sign the player in
+    // again. The file first: whatever becomes of the delete, the mark keeps the next start from signing in.
+    markSignedOut(readFile()["u"].toText());
     Platform::current().secrets->remove(secretName());
+}
+
+void RememberedLogin::markSignedOut(const std::string& name) {
+    _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
 }
 
 Value RememberedLogin::readFile() const {

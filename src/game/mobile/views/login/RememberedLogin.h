@@ -29,6 +29,7 @@ public:
 
 private:
     Value readFile() const;
+    void markSignedOut(const std::string& name);
     void onPasswordWritten(bool kept);
     void onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver);
 
