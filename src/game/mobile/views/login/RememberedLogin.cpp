@@ -27,7 +27,8 @@ void RememberedLogin::read(Receiver receiver) {
     if (name.empty())
         return;
     // The file has the last word when it keeps `p`: an earlier install left the password there, which the next write
-    // takes out, or a sign-out left it empty. The keyring is then not asked, since its delete may not have happened.
+    // takes out, or it is empty since a sign-out, or a sign-in that the keyring has not confirmed. The keyring is then
+    // not asked, as it may still hold somebody's password.
     if (record.has("p"))
         return receiver({name, record["p"].toText()});
     Platform::current().secrets->read(secretName(), callback(this, &RememberedLogin::onPasswordRead, name, receiver));
@@ -38,19 +39,24 @@ void RememberedLogin::onPasswordRead(const std::string& password, const std::str
 }
 
 void RememberedLogin::write(const Login& login) {
-    _file.saveData(RECORD, Value::record({{"u", login.name}}));
+    // The file names the player for the keyring only once the keyring has their password. Were the program to end
+    // first (its unlock prompt still open), the next start would send this name with whatever password it held.
+    markSignedOut(login.name);
     Platform::current().secrets->write(secretName(), login.password,
-                                       callback(this, &RememberedLogin::onPasswordWritten));
+                                       callback(this, &RememberedLogin::onPasswordWritten, login.name, ++_changes));
 }
 
-// A name without its password would only be filled in, and a player who asked to be remembered would not expect that
-// alone.
-void RememberedLogin::onPasswordWritten(bool kept) {
-    if (!kept)
-        _file.saveData(RECORD, Value::record());
+void RememberedLogin::onPasswordWritten(bool kept, const std::string& name, unsigned change) {
+    // A sign-in or sign-out since has the last word, and the keyring may no longer hold this password.
+    if (change != _changes)
+        return;
+    // A name without its password would only be filled in, and a player who asked to be remembered would not expect
+    // that alone.
+    _file.saveData(RECORD, kept ? Value::record({{"u", name}}) : Value::record());
 }
 
 void RememberedLogin::forget() {
+    ++_changes;
     // Touching the keyring may prompt for its password, which a player who never used it should be spared.
     if (readFile() != Value::record())
         Platform::current().secrets->remove(secretName());
@@ -58,6 +64,7 @@ void RememberedLogin::forget() {
 }
 
 void RememberedLogin::forgetPassword() {
+    ++_changes;
     // Whatever the file holds, or if it cannot be read, the keyring may have a password that would sign the player in
     // again. The file first: whatever becomes of the delete, the mark keeps the next start from signing in.
     markSignedOut(readFile()["u"].toText());
