@@ -206,6 +206,34 @@ TEST_F(LoginTest, ANameIsRememberedOnlyOnceTheKeyringHasItsPassword) {
     EXPECT_EQ(storedRecord(), Value::record({{"u", "Paulie"}, {"p", ""}}));
 }
 
+TEST_F(LoginTest, ARememberedPasswordGoesOutOnlyUnderTheNameItWasTypedWith) {
+    signInRemembered();
+    // After an expired session Paulie signs in on this device, asking to be remembered, while its storage is full.
+    tap("avatar");
+    refuse("Mobile.loadProfile", "Invalid session key");
+    dismissMessage();
+    fill("txtName", "Paulie");
+    fill("txtPass", "gabagool");
+    files->readOnly = true;
+    tap("SIGN IN");
+    answer("Mobile.init", {{"session", SESSION}});
+    files->readOnly = false;
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+}
+
+TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {
+    signInRemembered();
+    for (auto& [name, secret] : secrets->secrets)
+        secret = "cannoli";
+    launchToLogin();
+    ASSERT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(sentCredential(0), "Vincenzo");
+    EXPECT_EQ(sentCredential(1), "cannoli");
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyToTheServerItWasTypedFor) {
     platform.settings.serverAddress = "http://127.0.0.1:4001";
     signInRemembered();

@@ -19,6 +19,23 @@ std::string secretName() {
     return url::isLoopback(server) ? "init.p" : "init.p " + server;
 }
 
+/// Between the name and the password in the keyring. No field takes a control character, so a password that an
+/// earlier version kept alone cannot hold one.
+constexpr char BINDING = '\n';
+
+/// The keyring keeps the name with the password, so that a password goes out only under the name it was typed with.
+std::string bound(const Login& login) {
+    return login.name + BINDING + login.password;
+}
+
+/// A password that was kept alone counts for whichever name the file gives, as it always has.
+std::string passwordFor(const std::string& name, const std::string& secret) {
+    const std::size_t binding = secret.find(BINDING);
+    if (binding == std::string::npos)
+        return secret;
+    return secret.substr(0, binding) == name ? secret.substr(binding + 1) : std::string();
+}
+
 } // namespace
 
 void RememberedLogin::read(Receiver receiver) {
@@ -34,15 +51,15 @@ void RememberedLogin::read(Receiver receiver) {
     Platform::current().secrets->read(secretName(), callback(this, &RememberedLogin::onPasswordRead, name, receiver));
 }
 
-void RememberedLogin::onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver) {
-    receiver({name, password});
+void RememberedLogin::onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver) {
+    receiver({name, passwordFor(name, secret)});
 }
 
 void RememberedLogin::write(const Login& login) {
     // The file names the player for the keyring only once the keyring has their password. Were the program to end
     // first (its unlock prompt still open), the next start would send this name with whatever password it held.
     markSignedOut(login.name);
-    Platform::current().secrets->write(secretName(), login.password,
+    Platform::current().secrets->write(secretName(), bound(login),
                                        callback(this, &RememberedLogin::onPasswordWritten, login.name, ++_changes));
 }
 

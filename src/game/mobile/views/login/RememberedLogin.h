@@ -31,7 +31,7 @@ private:
     Value readFile() const;
     void markSignedOut(const std::string& name);
     void onPasswordWritten(bool kept, const std::string& name, unsigned change);
-    void onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver);
+    void onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver);
 
     MobileApplicationSettingsFile _file;
     /// Counts the writes, forgets and sign-outs, so that an answer from the keyring that a later one overtook is
