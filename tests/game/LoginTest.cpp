@@ -147,6 +147,93 @@ TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
     }
 }
 
+TEST_F(LoginTest, SigningOutAsksTheKeyringWhateverTheRecordHolds) {
+    const std::pair<const char*, std::function<void()>> records[] = {
+        {"unreadable for now", [&] { files->unreadable.insert("/storage/init"); }},
+        {"damaged", [&] { files->contents["/storage/init"] = "\xFF rubbish"; }},
+        {"empty", [&] { MobileApplicationSettingsFile().saveData("init", Value::record()); }},
+    };
+    for (const auto& [record, spoil] : records) {
+        signInRemembered();
+        spoil();
+        press(Key::Back), tap("OKAY");
+        files->unreadable.clear();
+        EXPECT_TRUE(secrets->secrets.empty()) << record;
+        EXPECT_EQ(storedRecord()["p"], Value("")) << record;
+        const int signIns = callCount("Mobile.init");
+        launchToLogin();
+        EXPECT_EQ(callCount("Mobile.init"), signIns) << record;
+        EXPECT_EQ(field("txtPass"), "") << record;
+    }
+}
+
+TEST_F(LoginTest, ANameIsRememberedOnlyOnceTheKeyringHasItsPassword) {
+    // Vincenzo, remembered by an earlier version, signs out while the keyring's service is stopped, so that it keeps
+    // his password.
+    signInRemembered();
+    for (auto& [name, secret] : secrets->secrets)
+        secret = "cannoli";
+    secrets->available = false;
+    press(Key::Back), tap("OKAY");
+    secrets->available = true;
+
+    // Paulie asks to be remembered while the keyring waits on its unlock prompt, and the game ends before then.
+    const auto signInAsPaulie = [&] {
+        fill("txtName", "Paulie");
+        fill("txtPass", "gabagool");
+        tap("Stay logged in");
+        tap("SIGN IN");
+        answer("Mobile.init", {{"session", SESSION}});
+        answer("Mobile.loadUser", {{"user", userRecord({{"name", "Paulie"}})}});
+    };
+    secrets->lock();
+    signInAsPaulie();
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Paulie"}, {"p", ""}}));
+    secrets->dropWaiting();
+    secrets->unlock();
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(field("txtName"), "Paulie");
+    EXPECT_EQ(field("txtPass"), "");
+
+    // He signs out before the prompt is answered, and the keyring forgets his password as soon as it has kept it.
+    secrets->lock();
+    signInAsPaulie();
+    press(Key::Back), tap("OKAY");
+    secrets->unlock();
+    settle();
+    EXPECT_TRUE(secrets->secrets.empty());
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Paulie"}, {"p", ""}}));
+}
+
+TEST_F(LoginTest, ARememberedPasswordGoesOutOnlyUnderTheNameItWasTypedWith) {
+    signInRemembered();
+    // After an expired session Paulie signs in on this device, asking to be remembered, while its storage is full.
+    tap("avatar");
+    refuse("Mobile.loadProfile", "Invalid session key");
+    dismissMessage();
+    fill("txtName", "Paulie");
+    fill("txtPass", "gabagool");
+    files->readOnly = true;
+    tap("SIGN IN");
+    answer("Mobile.init", {{"session", SESSION}});
+    files->readOnly = false;
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+}
+
+TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {
+    signInRemembered();
+    for (auto& [name, secret] : secrets->secrets)
+        secret = "cannoli";
+    launchToLogin();
+    ASSERT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(sentCredential(0), "Vincenzo");
+    EXPECT_EQ(sentCredential(1), "cannoli");
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyToTheServerItWasTypedFor) {
     platform.settings.serverAddress = "http://127.0.0.1:4001";
     signInRemembered();

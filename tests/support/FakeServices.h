@@ -20,7 +20,7 @@ public:
     bool exists(const std::string& path) const override { return contents.contains(path) || isDirectory(path); }
 
     std::optional<std::string> read(const std::string& path) const override {
-        return contents.contains(path) ? std::optional(contents.at(path)) : std::nullopt;
+        return contents.contains(path) && !unreadable.contains(path) ? std::optional(contents.at(path)) : std::nullopt;
     }
 
     bool write(const std::string& path, std::string_view bytes) override {
@@ -33,6 +33,7 @@ public:
     void remove(const std::string& path) override { contents.erase(path); }
 
     std::map<std::string, std::string> contents; ///< By path, as in "/storage/init".
+    std::set<std::string> unreadable;            ///< Files that are there, but cannot be read for now.
     std::set<std::string> folders{"/storage", "/application", "/desktop"};
     bool readOnly = false;
 

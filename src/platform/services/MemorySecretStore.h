@@ -3,6 +3,7 @@
 #include "platform/services/SecretStore.h"
 
 #include <map>
+#include <vector>
 
 namespace corvane {
 
@@ -11,14 +12,27 @@ class MemorySecretStore : public SecretStore {
 public:
     void read(const std::string& name, CallbackOf<const std::string&> onRead) override;
     void write(const std::string& name, const std::string& secret, CallbackOf<bool> onWritten) override;
-    void remove(const std::string& name) override {
-        if (available)
-            secrets.erase(name);
-    }
+    void remove(const std::string& name) override;
+
+    /// Until `unlock()`, nothing is done or answered, as behind a keyring's unlock prompt.
+    void lock() { _locked = true; }
+    /// Does what waited, in the order it was asked for.
+    void unlock();
+    /// The program that asked ended with the prompt open: what waited is never done.
+    void dropWaiting() { _waiting.clear(); }
 
     std::map<std::string, std::string> secrets;
     /// Off, it behaves as a machine without a keyring does.
     bool available = true;
+
+private:
+    void whenUnlocked(Callback operation);
+    void readNow(const std::string& name, const CallbackOf<const std::string&>& onRead);
+    void writeNow(const std::string& name, const std::string& secret, const CallbackOf<bool>& onWritten);
+    void removeNow(const std::string& name);
+
+    bool _locked = false;
+    std::vector<Callback> _waiting;
 };
 
 } // namespace corvane

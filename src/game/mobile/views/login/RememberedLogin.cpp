@@ -19,6 +19,23 @@ std::string secretName() {
     return url::isLoopback(server) ? "init.p" : "init.p " + server;
 }
 
+/// Between the name and the password in the keyring. No field takes a control character, so a password that an
+/// earlier version kept alone cannot hold one.
+constexpr char BINDING = '\n';
+
+/// The keyring keeps the name with the password, so that a password goes out only under the name it was typed with.
+std::string bound(const Login& login) {
+    return login.name + BINDING + login.password;
+}
+
+/// A password that was kept alone counts for whichever name the file gives, as it always has.
+std::string passwordFor(const std::string& name, const std::string& secret) {
+    const std::size_t binding = secret.find(BINDING);
+    if (binding == std::string::npos)
+        return secret;
+    return secret.substr(0, binding) == name ? secret.substr(binding + 1) : std::string();
+}
+
 } // namespace
 
 void RememberedLogin::read(Receiver receiver) {
@@ -27,30 +44,36 @@ void RememberedLogin::read(Receiver receiver) {
     if (name.empty())
         return;
     // The file has the last word when it keeps `p`: an earlier install left the password there, which the next write
-    // takes out, or a sign-out left it empty. The keyring is then not asked, since its delete may not have happened.
+    // takes out, or it is empty since a sign-out, or a sign-in that the keyring has not confirmed. The keyring is then
+    // not asked, as it may still hold somebody's password.
     if (record.has("p"))
         return receiver({name, record["p"].toText()});
     Platform::current().secrets->read(secretName(), callback(this, &RememberedLogin::onPasswordRead, name, receiver));
 }
 
-void RememberedLogin::onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver) {
-    receiver({name, password});
+void RememberedLogin::onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver) {
+    receiver({name, passwordFor(name, secret)});
 }
 
 void RememberedLogin::write(const Login& login) {
-    _file.saveData(RECORD, Value::record({{"u", login.name}}));
-    Platform::current().secrets->write(secretName(), login.password,
-                                       callback(this, &RememberedLogin::onPasswordWritten));
+    // The file names the player for the keyring only once the keyring has their password. Were the program to end
+    // first (its unlock prompt still open), the next start would send this name with whatever password it held.
+    markSignedOut(login.name);
+    Platform::current().secrets->write(secretName(), bound(login),
+                                       callback(this, &RememberedLogin::onPasswordWritten, login.name, ++_changes));
 }
 
-// A name without its password would only be filled in, and a player who asked to be remembered would not expect that
-// alone.
-void RememberedLogin::onPasswordWritten(bool kept) {
-    if (!kept)
-        _file.saveData(RECORD, Value::record());
+void RememberedLogin::onPasswordWritten(bool kept, const std::string& name, unsigned change) {
+    // A sign-in or sign-out since has the last word, and the keyring may no longer hold this password.
+    if (change != _changes)
+        return;
+    // A name without its password would only be filled in, and a player who asked to be remembered would not expect
+    // that alone.
+    _file.saveData(RECORD, kept ? Value::record({{"u", name}}) : Value::record());
 }
 
 void RememberedLogin::forget() {
+    ++_changes;
     // Touching the keyring may prompt for its password, which a player who never used it should be spared.
     if (readFile() != Value::record())
         Platform::current().secrets->remove(secretName());
@@ -58,13 +81,15 @@ void RememberedLogin::forget() {
 }
 
 void RememberedLogin::forgetPassword() {
-    // Without a name nothing was kept, and the keyring is best left untouched.
-    const std::string name = readFile()["u"].toText();
-    if (name.empty())
-        return;
-    // The file first: whatever becomes of the delete, the empty password keeps the next start from signing in.
-    _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
+    ++_changes;
+    // Whatever the file holds, or if it cannot be read, the keyring may have a password that would sign the player in
+    // again. The file first: whatever becomes of the delete, the mark keeps the next start from signing in.
+    markSignedOut(readFile()["u"].toText());
     Platform::current().secrets->remove(secretName());
+}
+
+void RememberedLogin::markSignedOut(const std::string& name) {
+    _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
 }
 
 Value RememberedLogin::readFile() const {

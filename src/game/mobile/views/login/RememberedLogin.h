@@ -29,10 +29,14 @@ public:
 
 private:
     Value readFile() const;
-    void onPasswordWritten(bool kept);
-    void onPasswordRead(const std::string& password, const std::string& name, const Receiver& receiver);
+    void markSignedOut(const std::string& name);
+    void onPasswordWritten(bool kept, const std::string& name, unsigned change);
+    void onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver);
 
     MobileApplicationSettingsFile _file;
+    /// Counts the writes, forgets and sign-outs, so that an answer from the keyring that a later one overtook is
+    /// passed over.
+    unsigned _changes = 0;
 };
 
 } // namespace corvane
