@@ -107,6 +107,26 @@ TEST_F(BlockViewTest, AnotherPlayersEmptyBlockWaitsUnderTheOverlay) {
     EXPECT_TRUE(play("wait 30\nreject Loading block...\nexpect x45\nexpect Lumber"));
 }
 
+// The last session's key went with it. Until the new one has come with its block, the old map waits under the
+// overlay, whether it was the player's or another's, and no block call goes out without the key.
+TEST_F(BlockViewTest, ANewSessionsBlockWaitsForItsOwnKey) {
+    for (const std::string lastSession : {"", "tap btnSearch\ntype DonCalzone\nkey enter\n"}) {
+        ASSERT_TRUE(play("tap GO TO BLOCK\n" + lastSession +
+                         "tap btnCloseBlock\ntap avatar\ntap SIGN OUT\n"
+                         "@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
+        network().offline = true;
+        ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block..."));
+        network().offline = false;
+        EXPECT_TRUE(play("expect Loading block...\nwait 30\nreject Loading block...\nexpect BUILDING PLANS"));
+        EXPECT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS\nreject expired\n"
+                         "tap btnCloseSearch\nexpect BUILDING PLANS\ntap btnCloseBlock"));
+        for (const RecordedCall& call : network().calls)
+            if (call.method != "BlockService.init" && call.method.starts_with("BlockService.")) {
+                EXPECT_TRUE(call.arguments.items().at(0).truthy()) << call.method;
+            }
+    }
+}
+
 TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {
     network().rewriteNext("BlockService.gatherAllBuildings",
                           [](const Value& envelope) { envelope.set("status", false); });

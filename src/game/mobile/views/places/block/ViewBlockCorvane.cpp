@@ -54,18 +54,28 @@ void ViewBlockCorvane::onUserUpdated() {
 }
 
 void ViewBlockCorvane::onPlayerChanged() {
-    _service->blockKey = nullptr;
+    _service->forget();
     _actions->forgetExpansionCosts();
-    _showsBlock = false;
     clear();
 }
 
-// An empty map would pass for the player's block, so the overlay stays over it until the block has come.
 void ViewBlockCorvane::onShow() {
     ViewBlockBuild::onShow();
     _service->open(sessionId);
-    if (!_showsBlock)
-        app().standByWithLoading(BlockService::LOADING);
+    if (!_service->hasBlock())
+        waitForBlock();
+}
+
+// An empty map, an old one or another player's would pass for the player's block, and a new session has no key for it
+// until the block comes. So the overlay stays over the map, at home, until the block has come.
+void ViewBlockCorvane::waitForBlock() {
+    _service->onBlockLost();
+    if (isVisiting()) {
+        setIsVisiting(false);
+        _map->buildings().removeAllBuildings();
+        closeSearch();
+    }
+    app().standByWithLoading(BlockService::LOADING);
 }
 
 void ViewBlockCorvane::onHide() {
