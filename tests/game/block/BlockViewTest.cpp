@@ -67,11 +67,35 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     EXPECT_EQ(callsOf("refresh"), 2);
     EXPECT_TRUE(play("tap collectBadge\nexpect $25,045"));
     EXPECT_TRUE(logged("Building Collect"));
+}
 
-    network().dropNext("BlockService.refresh");
-    EXPECT_TRUE(
-        play("tap btnSearch\ntype DonCalzone\nkey enter\ntap btnCloseSearch\nexpect Error connecting\nkey back"));
-    EXPECT_TRUE(play("tap btnCloseSearch\nexpect BUILDING PLANS"));
+// However the way home from a visit fails, a few presses of BACK lead out of the block with one error on the way. The
+// player asked to be home, and waits there until the block comes by itself.
+TEST_F(BlockViewTest, BackLeavesAVisitWhoseWayHomeFails) {
+    const struct {
+        std::function<void(InterceptingTransport&)> fail;
+        std::string untilTheError;
+        std::string error;
+    } ways[] = {
+        {[](auto& net) { net.offline = true; }, "", "Error connecting to host"},
+        {[](auto& net) {
+             net.offline = true;
+             net.delayNext("BlockService.refresh", 1000);
+         },
+         "expect Loading your block...\nwait 20\n", "Error connecting to host"},
+        {[](auto& net) { net.refuseNext("BlockService.refresh", "Raided."); }, "", "Raided."},
+    };
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    for (const auto& way : ways) {
+        ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+        way.fail(network());
+        EXPECT_TRUE(play("key back\n" + way.untilTheError + "expect " + way.error + "\nkey back\nreject " + way.error +
+                         "\nexpect Loading block...\nkey back\n"
+                         "expect Are you sure you want to leave your Block?\ntap CANCEL\nexpect Loading block..."));
+        network().offline = false;
+        EXPECT_TRUE(
+            play("wait 30\nreject Loading block...\nreject " + way.error + "\nexpect BUILDING PLANS\nexpect x45"));
+    }
 }
 
 TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {

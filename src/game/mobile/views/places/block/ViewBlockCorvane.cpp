@@ -127,10 +127,11 @@ void ViewBlockCorvane::onCallEnded(const AMFCallEvent& event) {
         if (const auto building = _map->buildings().buildingById(request.params.back().toInt32()))
             building->collectTooltip()->setActive(true);
     } else if ((request.method == BlockService::REFRESH || request.method == BlockService::INIT) && active()) {
+        // The search box closed during a visit, and the way home failed. The player asked to be home, and is.
+        if (isVisiting() && !isSearching())
+            waitForBlock();
         if (!isVisiting())
             _service->restartAutoRefresh();
-        else if (!isSearching())
-            openSearch(); // Closing it is the only way home.
     }
 }
 
