@@ -151,6 +151,25 @@ TEST_F(BlockViewTest, ANewSessionsBlockWaitsForItsOwnKey) {
     }
 }
 
+// The overlay waits for the block and for nothing else, and goes with the view however the view goes.
+TEST_F(BlockViewTest, LeavingWhileTheBlockIsAwaitedLeavesNoOverlay) {
+    const struct {
+        std::function<void(InterceptingTransport&)> leave;
+        std::string untilLeft;
+    } ways[] = {
+        {[](auto&) {}, "key back\ntap OKAY\nexpect GO TO BLOCK"},
+        {[](auto& net) { net.refuseNext("BlockService.init", "Invalid session key"); },
+         "wait 30\nexpect session has expired\nkey back\nexpect SIGN IN"},
+    };
+    for (const auto& way : ways) {
+        network().offline = true;
+        ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block..."));
+        network().offline = false;
+        way.leave(network());
+        EXPECT_TRUE(play(way.untilLeft + "\nreject Loading block...\nwait 60\nreject Loading block..."));
+    }
+}
+
 TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {
     network().rewriteNext("BlockService.gatherAllBuildings",
                           [](const Value& envelope) { envelope.set("status", false); });
