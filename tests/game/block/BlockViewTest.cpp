@@ -141,7 +141,7 @@ TEST_F(BlockViewTest, ANewSessionsBlockWaitsForItsOwnKey) {
         network().offline = true;
         ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block..."));
         network().offline = false;
-        EXPECT_TRUE(play("expect Loading block...\nwait 30\nreject Loading block...\nexpect BUILDING PLANS"));
+        EXPECT_TRUE(play("wait 30\nreject Loading block...\nexpect BUILDING PLANS"));
         EXPECT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS\nreject expired\n"
                          "tap btnCloseSearch\nexpect BUILDING PLANS\ntap btnCloseBlock"));
         for (const RecordedCall& call : network().calls)

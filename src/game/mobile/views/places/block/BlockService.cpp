@@ -43,9 +43,8 @@ void BlockService::call(std::string_view method, Value::List arguments) {
 }
 
 void BlockService::callWithLoading(std::string_view message, std::string_view method, Value::List arguments) {
-    if (!canCall())
-        return;
-    _app.showLoading(message);
+    if (canCall())
+        _app.showLoading(message);
     call(method, std::move(arguments));
 }
 
