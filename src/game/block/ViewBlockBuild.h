@@ -39,7 +39,6 @@ protected:
     void showOwnerPortrait(const std::string& url);
 
     bool isSearching() const;
-    void openSearch();
     void closeSearch();
     /// The help, or else the search box, as their own close buttons do. False when neither was open.
     bool closeHelpOrSearch();
@@ -67,6 +66,7 @@ private:
     void onTooltipOpen(const BuildingEvent& event);
     void onHideDetail();
     void toggleSearch();
+    void openSearch();
     void showHelp();
     void updateControls();
     void placeButtons(double plansY, double searchFoot, double collectAllFoot);

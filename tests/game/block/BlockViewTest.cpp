@@ -67,11 +67,35 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     EXPECT_EQ(callsOf("refresh"), 2);
     EXPECT_TRUE(play("tap collectBadge\nexpect $25,045"));
     EXPECT_TRUE(logged("Building Collect"));
+}
 
-    network().dropNext("BlockService.refresh");
-    EXPECT_TRUE(
-        play("tap btnSearch\ntype DonCalzone\nkey enter\ntap btnCloseSearch\nexpect Error connecting\nkey back"));
-    EXPECT_TRUE(play("tap btnCloseSearch\nexpect BUILDING PLANS"));
+// However the way home from a visit fails, a few presses of BACK lead out of the block with one error on the way. The
+// player asked to be home, and waits there until the block comes by itself.
+TEST_F(BlockViewTest, BackLeavesAVisitWhoseWayHomeFails) {
+    const struct {
+        std::function<void(InterceptingTransport&)> fail;
+        std::string untilTheError;
+        std::string error;
+    } ways[] = {
+        {[](auto& net) { net.offline = true; }, "", "Error connecting to host"},
+        {[](auto& net) {
+             net.offline = true;
+             net.delayNext("BlockService.refresh", 1000);
+         },
+         "expect Loading your block...\nwait 20\n", "Error connecting to host"},
+        {[](auto& net) { net.refuseNext("BlockService.refresh", "Raided."); }, "", "Raided."},
+    };
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    for (const auto& way : ways) {
+        ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+        way.fail(network());
+        EXPECT_TRUE(play("key back\n" + way.untilTheError + "expect " + way.error + "\nkey back\nreject " + way.error +
+                         "\nexpect Loading block...\nkey back\n"
+                         "expect Are you sure you want to leave your Block?\ntap CANCEL\nexpect Loading block..."));
+        network().offline = false;
+        EXPECT_TRUE(
+            play("wait 30\nreject Loading block...\nreject " + way.error + "\nexpect BUILDING PLANS\nexpect x45"));
+    }
 }
 
 TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {
@@ -105,6 +129,45 @@ TEST_F(BlockViewTest, AnotherPlayersEmptyBlockWaitsUnderTheOverlay) {
     EXPECT_TRUE(play("key back\ntap CANCEL\nexpect Loading block..."));
     network().offline = false;
     EXPECT_TRUE(play("wait 30\nreject Loading block...\nexpect x45\nexpect Lumber"));
+}
+
+// The last session's key went with it. Until the new one has come with its block, the old map waits under the
+// overlay, whether it was the player's or another's, and no block call goes out without the key.
+TEST_F(BlockViewTest, ANewSessionsBlockWaitsForItsOwnKey) {
+    for (const std::string lastSession : {"", "tap btnSearch\ntype DonCalzone\nkey enter\n"}) {
+        ASSERT_TRUE(play("tap GO TO BLOCK\n" + lastSession +
+                         "tap btnCloseBlock\ntap avatar\ntap SIGN OUT\n"
+                         "@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
+        network().offline = true;
+        ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block..."));
+        network().offline = false;
+        EXPECT_TRUE(play("wait 30\nreject Loading block...\nexpect BUILDING PLANS"));
+        EXPECT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS\nreject expired\n"
+                         "tap btnCloseSearch\nexpect BUILDING PLANS\ntap btnCloseBlock"));
+        for (const RecordedCall& call : network().calls)
+            if (call.method != "BlockService.init" && call.method.starts_with("BlockService.")) {
+                EXPECT_TRUE(call.arguments.items().at(0).truthy()) << call.method;
+            }
+    }
+}
+
+// The overlay waits for the block and for nothing else, and goes with the view however the view goes.
+TEST_F(BlockViewTest, LeavingWhileTheBlockIsAwaitedLeavesNoOverlay) {
+    const struct {
+        std::function<void(InterceptingTransport&)> leave;
+        std::string untilLeft;
+    } ways[] = {
+        {[](auto&) {}, "key back\ntap OKAY\nexpect GO TO BLOCK"},
+        {[](auto& net) { net.refuseNext("BlockService.init", "Invalid session key"); },
+         "wait 30\nexpect session has expired\nkey back\nexpect SIGN IN"},
+    };
+    for (const auto& way : ways) {
+        network().offline = true;
+        ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Error connecting\nkey back\nexpect Loading block..."));
+        network().offline = false;
+        way.leave(network());
+        EXPECT_TRUE(play(way.untilLeft + "\nreject Loading block...\nwait 60\nreject Loading block..."));
+    }
 }
 
 TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {

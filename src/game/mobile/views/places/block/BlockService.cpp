@@ -7,10 +7,10 @@ namespace corvane {
 
 void BlockService::open(const std::string& sessionId) {
     _open = true;
-    _blockLoaded = false;
-    // A key is good only in the session that it was issued in.
     if (std::exchange(_sessionId, sessionId) != sessionId)
-        blockKey = nullptr;
+        forget();
+    else if (_block == Block::Current)
+        _block = Block::Earlier;
     _app.showLoading(LOADING);
     init();
 }
@@ -19,30 +19,40 @@ void BlockService::init() {
     _app.amfLoader->callMethod(INIT, _sessionId, true);
 }
 
+void BlockService::onBlockLoaded(const Value& key) {
+    if (key.truthy())
+        _blockKey = key.toText();
+    _block = _blockKey.truthy() ? Block::Current : Block::Missing;
+}
+
+void BlockService::forget() {
+    _blockKey = nullptr;
+    _block = Block::Missing;
+}
+
 void BlockService::close() {
     _open = false;
     stopAutoRefresh();
 }
 
 void BlockService::call(std::string_view method, Value::List arguments) {
-    if (!_open)
+    if (!canCall())
         return;
-    arguments.insert(arguments.begin(), blockKey);
+    arguments.insert(arguments.begin(), _blockKey);
     _app.amfLoader->callMethodWith(method, std::move(arguments));
 }
 
 void BlockService::callWithLoading(std::string_view message, std::string_view method, Value::List arguments) {
-    if (_open)
+    if (canCall())
         _app.showLoading(message);
     call(method, std::move(arguments));
 }
 
-// Without a key the server would take a refresh for an expired session. Until the opening's block has come, the init
-// is asked for again, as it alone brings the plans and a key.
+// Until the opening's block has come, the init is asked for again, as it alone brings the plans and a key.
 void BlockService::refresh() {
-    if (_open && !_blockLoaded)
+    if (_open && _block != Block::Current)
         init();
-    else if (blockKey.truthy())
+    else
         call(REFRESH);
 }
 

@@ -8,8 +8,9 @@ namespace corvane {
 class CorvaneApp;
 
 /// The block view's line to the server: it sends the calls with the block key, and refreshes the block when nothing has
-/// been heard for a while. Until an opening's block has come, each refresh asks for the whole block again. While it is
-/// closed it sends nothing, so an old key can never end a later session.
+/// been heard for a while. It alone knows how far the player's block has come. A key is good only in the session that
+/// it was issued in, and nothing is sent without one: the server would take the call for an expired session. While it
+/// is closed it sends nothing, so an old key can never end a later session.
 class BlockService : public Object {
 public:
     // Unlike other replies, these bear the full name of their call.
@@ -35,8 +36,14 @@ public:
     /// Asks for the block, its plans and a key.
     void open(const std::string& sessionId);
     void close();
-    /// The block that the opening asked for has been drawn.
-    void onBlockLoaded() { _blockLoaded = true; }
+    /// The block that the opening asked for has been drawn. An empty `key` keeps the one there was.
+    void onBlockLoaded(const Value& key);
+    /// The map no longer shows the player's block, and the next refresh asks for all of it.
+    void onBlockLost() { _block = Block::Missing; }
+    /// Another player has signed in.
+    void forget();
+    /// The map shows the present session's block, and calls can go out with its key.
+    bool hasBlock() const { return _block != Block::Missing; }
 
     /// `arguments` follow the key.
     void call(std::string_view method, Value::List arguments = {});
@@ -48,18 +55,28 @@ public:
     void restartAutoRefresh();
     void stopAutoRefresh() { _autoRefreshTimer.stop(); }
 
-    Value blockKey = nullptr;
-
 private:
     static constexpr double AUTO_REFRESH_DELAY = 30'000;
 
+    /// How far the player's block has come.
+    enum class Block {
+        /// Not in this session, or it was lost since: the view waits for it.
+        Missing,
+        /// In an earlier opening of this session. The plans may have changed since, and only an init brings them.
+        Earlier,
+        /// With this opening.
+        Current,
+    };
+
     void init();
+    bool canCall() const { return _open && _blockKey.truthy(); }
 
     CorvaneApp& _app;
     Timer _autoRefreshTimer{AUTO_REFRESH_DELAY, 1};
     std::string _sessionId;
+    Value _blockKey = nullptr;
+    Block _block = Block::Missing;
     bool _open = false;
-    bool _blockLoaded = false;
 };
 
 } // namespace corvane

@@ -54,18 +54,28 @@ void ViewBlockCorvane::onUserUpdated() {
 }
 
 void ViewBlockCorvane::onPlayerChanged() {
-    _service->blockKey = nullptr;
+    _service->forget();
     _actions->forgetExpansionCosts();
-    _showsBlock = false;
     clear();
 }
 
-// An empty map would pass for the player's block, so the overlay stays over it until the block has come.
 void ViewBlockCorvane::onShow() {
     ViewBlockBuild::onShow();
     _service->open(sessionId);
-    if (!_showsBlock)
-        app().standByWithLoading(*this, BlockService::LOADING);
+    if (!_service->hasBlock())
+        waitForBlock();
+}
+
+// An empty map, an old one or another player's would pass for the player's block, and a new session has no key for it
+// until the block comes. So the overlay stays over the map, at home, until the block has come.
+void ViewBlockCorvane::waitForBlock() {
+    _service->onBlockLost();
+    if (isVisiting()) {
+        setIsVisiting(false);
+        _map->buildings().removeAllBuildings();
+        closeSearch();
+    }
+    app().standByWithLoading(*this, BlockService::LOADING);
 }
 
 void ViewBlockCorvane::onHide() {
@@ -117,10 +127,11 @@ void ViewBlockCorvane::onCallEnded(const AMFCallEvent& event) {
         if (const auto building = _map->buildings().buildingById(request.params.back().toInt32()))
             building->collectTooltip()->setActive(true);
     } else if ((request.method == BlockService::REFRESH || request.method == BlockService::INIT) && active()) {
+        // The search box closed during a visit, and the way home failed. The player asked to be home, and is.
+        if (isVisiting() && !isSearching())
+            waitForBlock();
         if (!isVisiting())
             _service->restartAutoRefresh();
-        else if (!isSearching())
-            openSearch(); // Closing it is the only way home.
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void listenToApp();
     void onUserUpdated();
     void onPlayerChanged();
+    void waitForBlock();
     void onBuildingComplete();
     void onCallEnded(const AMFCallEvent& event);
 
@@ -52,8 +53,6 @@ private:
     void showGathered(const AMFLoaderEvent& reply);
 
     BlockData _blockData;
-    /// The map is the present player's block, however old.
-    bool _showsBlock = false;
     Ref<BlockService> _service;
     Ref<BlockActions> _actions;
 };

@@ -75,17 +75,15 @@ void ViewBlockCorvane::updatePlayerInfo(const Value& user) {
 }
 
 void ViewBlockCorvane::setBlockData(const Value& params) {
-    if (params["blockkey"].truthy())
-        _service->blockKey = params["blockkey"].toText();
     const Value block = params["block"];
     updateMaxSize(block);
     _map->buildEmptyMap(cellsUnder(block, "cols"), cellsUnder(block, "rows"));
     _plansPanel->updatePlans(block["availableBuildings"]);
     _resourceBar->setResources(params["resources"]);
     _map->buildings().setBuildings(block["buildings"]);
-    _showsBlock = true;
-    _service->onBlockLoaded();
-    app().endStandBy(*this);
+    _service->onBlockLoaded(params["blockkey"]);
+    if (_service->hasBlock())
+        app().endStandBy(*this);
 }
 
 void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
