@@ -28,9 +28,7 @@ protected:
     }
 
     /// What it held before: the check that was sent before the server was heard from again may come first.
-    void answerOldRecord() {
-        answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"cash", 500}})}});
-    }
+    void answerOldRecord() { answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"cash", 500}})}}); }
 
     std::string fieldText(const std::string& name) const {
         const Point field = Screen(*stage).find(name).reachable.at(0);
