@@ -17,7 +17,9 @@ void RecordCheck::construct() {
 // Not at once: the failure is still being told to the player.
 void RecordCheck::onFailed(const AMFCallEvent& event) {
     if (event.request->requestID == _checkID) {
-        _checkFailed = true;
+        _checkID.clear();
+        _due = true;
+        _retryTimer.start(callback(this, &RecordCheck::check));
     } else if (_app.userLoaded && !fetchesList(event.request->method)) {
         _due = true;
         _heardSinceFailure = false;
@@ -25,15 +27,13 @@ void RecordCheck::onFailed(const AMFCallEvent& event) {
     }
 }
 
+// Only a check that was answered is still out when it ends.
 void RecordCheck::onEnded(const AMFCallEvent& event) {
     if (event.request->requestID != _checkID)
         return;
     _checkID.clear();
-    if (std::exchange(_checkFailed, false)) {
-        _due = true;
-        _retryTimer.start(callback(this, &RecordCheck::check));
-    } else if (_due || !_checkIsSure) {
-        // Another action failed while the record was on its way, or the record may be older than the action.
+    // Another action failed while the record was on its way, or the record may be older than the action.
+    if (_due || !_checkIsSure) {
         _due = true;
         Clock::current().after(0, callback(this, &RecordCheck::check));
     }

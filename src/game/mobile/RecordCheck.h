@@ -39,7 +39,6 @@ private:
     bool _due = false;
     /// The request id of the record's call while it is out.
     std::string _checkID;
-    bool _checkFailed = false;
     bool _heardSinceFailure = false;
     /// The check that is out was sent after the server had answered again.
     bool _checkIsSure = false;
