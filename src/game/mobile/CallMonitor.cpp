@@ -13,7 +13,7 @@ namespace {
 
 constexpr int BEFORE_ALL = 1000;
 /// After the overlay has let go of the call, which the player is then no longer kept from.
-constexpr int AFTER_THE_OVERLAY = -1001;
+constexpr int AFTER_THE_OVERLAY = LoadingOverlay::LETS_GO_OF_CALLS - 1;
 
 } // namespace
 

@@ -11,10 +11,8 @@ namespace {
 
 constexpr Fill DIM{.color = 0x000000, .alpha = 0.5};
 
-/// Before anyone asks whether a call holds the overlay, and after every other listener, so that a call made on a
-/// reply takes the overlay over from the call that it answers.
+/// Before anyone asks whether a call holds the overlay.
 constexpr int BEFORE_ALL = 1000;
-constexpr int AFTER_ALL = -1000;
 
 } // namespace
 
@@ -24,7 +22,7 @@ void LoadingOverlay::construct() {
     _box->init(_app);
     AMFLoader& loader = *_app.amfLoader;
     loader.addEventListener(AMFCallEvent::CALL_SENT, this, &LoadingOverlay::onSent, BEFORE_ALL);
-    loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &LoadingOverlay::onEnded, AFTER_ALL);
+    loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &LoadingOverlay::onEnded, LETS_GO_OF_CALLS);
 }
 
 // The call that it is raised for goes out in the same turn, or not at all.

@@ -26,6 +26,9 @@ class LoadingOverlay : public EventDispatcher {
 public:
     /// After it has gone, for whatever reason.
     static constexpr EventType<> HIDDEN{"loadingHidden"};
+    /// It lets go of a call that has ended after every other listener, so that a call made on the reply takes the
+    /// overlay over from the call that it answers. Whoever needs the overlay's verdict listens later still.
+    static constexpr int LETS_GO_OF_CALLS = -1000;
 
     /// The app owns the overlay, and so outlives it.
     explicit LoadingOverlay(CorvaneApp& app) : _app(app) {}
