@@ -292,6 +292,73 @@ TEST_F(LoginTest, ARememberedPasswordGoesOutOnlyUnderTheNameItWasTypedWith) {
     EXPECT_EQ(field("txtPass"), "");
 }
 
+TEST_F(LoginTest, ARememberedPasswordThatTheServerRefusesIsForgotten) {
+    // An earlier version kept the password alone, and the last player to be remembered was another.
+    signInRemembered();
+    for (auto& [name, secret] : secrets->secrets)
+        secret = "alfa-pw";
+    launchToLogin();
+    ASSERT_EQ(sentCredential(1), "alfa-pw");
+    refuse("Mobile.init", "Invalid username/password");
+    EXPECT_TRUE(shows("Invalid username/password", ERROR_COLOR));
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+    EXPECT_TRUE(secrets->secrets.empty());
+    dismissMessage();
+    fill("txtName", "Alfa");
+    tap("SIGN IN");
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+}
+
+TEST_F(LoginTest, ARememberedPasswordGoesOnlyWithTheNameItWasFilledInWith) {
+    signInRemembered();
+    const auto backAtLogin = [&] {
+        tap("avatar");
+        refuse("Mobile.loadProfile", "Invalid session key");
+        dismissMessage();
+        ASSERT_EQ(field("txtPass"), "cannoli");
+    };
+    backAtLogin();
+    fill("txtName", "Alfa");
+    EXPECT_EQ(field("txtPass"), "");
+    tap("SIGN IN");
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+
+    // A password that the player typed is theirs: a refusal of it forgets nothing, and it stays with another name.
+    signIn();
+    backAtLogin();
+    fill("txtPass", "canolli");
+    tap("SIGN IN");
+    refuse("Mobile.init", "Invalid username/password");
+    dismissMessage();
+    fill("txtName", "Vincenzo ");
+    EXPECT_EQ(field("txtPass"), "canolli");
+    EXPECT_FALSE(secrets->secrets.empty());
+}
+
+TEST_F(LoginTest, ASignOutsDeleteThatTheKeyringCouldNotDoIsAskedAgainAtEachStart) {
+    signInRemembered();
+    // Locked again, as after its service has been restarted: a delete does not unlock it.
+    secrets->lock();
+    press(Key::Back), tap("OKAY");
+    for (int start = 0; start < 2; ++start) {
+        launchToLogin();
+        EXPECT_FALSE(secrets->promptIsOpen());
+        EXPECT_FALSE(secrets->secrets.empty());
+    }
+    secrets->unlock();
+    launchToLogin();
+    EXPECT_TRUE(secrets->secrets.empty());
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}, {"p", ""}}));
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+}
+
 TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {
     signInRemembered();
     for (auto& [name, secret] : secrets->secrets)
@@ -496,6 +563,34 @@ TEST_F(FacebookTest, TheFormNeedsANameAndAGender) {
         fill("txtUsername", "Mia");
     }
     EXPECT_EQ(callCount("Mobile.facebookRegister"), 0);
+}
+
+TEST_F(FacebookTest, AFacebookSignInThatThePlayerWasToldFailedSignsNobodyIn) {
+    for (const bool lateReplyFirst : {true, false}) {
+        connectAs("Mia", "female");
+        const int loadsBefore = callCount("Mobile.loadUser");
+        const RecordedCall slow = lastCall("Mobile.facebookLogin");
+        wait(TIME_OUT_SECONDS);
+        ASSERT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+        dismissMessage();
+        fill("txtName", "Vincenzo");
+        fill("txtPass", "cannoli");
+        tap("SIGN IN");
+        const auto lateReply = [&] {
+            gateway->answer(slow, Value::record({{"session", "mia-session"}}));
+            settle();
+        };
+        if (lateReplyFirst)
+            lateReply();
+        answer("Mobile.init", {{"session", SESSION}});
+        if (!lateReplyFirst)
+            lateReply();
+        answer("Mobile.loadUser", {{"user", userRecord()}});
+        EXPECT_EQ(callCount("Mobile.loadUser"), loadsBefore + 1) << lateReplyFirst;
+        EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({SESSION})) << lateReplyFirst;
+        EXPECT_EQ(activeView(), "corvane_app") << lateReplyFirst;
+        EXPECT_FALSE(app->isLoading()) << lateReplyFirst;
+    }
 }
 
 TEST_F(FacebookTest, AFailedSignInIsToldAndLeavesNoOverlay) {
