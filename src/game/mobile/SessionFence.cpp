@@ -9,7 +9,7 @@ namespace corvane {
 namespace {
 
 /// Before the call monitor too, which would take back the message that such a call failed: for the player, it did.
-constexpr int BEFORE_ALL = 2000;
+constexpr int FIRST_OF_ALL = 2000;
 
 /// The steps of getting in. Until a player is loaded, a load of the record is the last of them.
 bool signsIn(std::string_view method) {
@@ -24,7 +24,7 @@ void SessionFence::construct() {
     AMFLoader& loader = *_app.amfLoader;
     loader.addEventListener(AMFCallEvent::CALL_SENT, this, &SessionFence::onSent);
     loader.addEventListener(AMFCallEvent::CALL_FAILED, this, &SessionFence::onFailed);
-    loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &SessionFence::onReply, BEFORE_ALL);
+    loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &SessionFence::onReply, FIRST_OF_ALL);
 }
 
 void SessionFence::onSent(const AMFCallEvent& event) {
