@@ -138,14 +138,18 @@ TEST_F(CorvaneAppTest, BackClosesAModalWithoutRunningItsCallbacks) {
 TEST_F(CorvaneAppTest, KeysWaitForTheCallUnderTheOverlay) {
     const auto screen = showProbe(false);
     const auto keysHeard = [&] { return screen->backs + screen->menus; };
+    const auto form = showProbe(true);
     app->showLoading();
     send("Mobile.bust");
     for (const Key key : {Key::Back, Key::Escape, Key::Menu})
         press(key);
     wait(TIME_OUT_SECONDS - 0.1);
     press(Key::Back);
+    EXPECT_EQ(app->activeModal(), form);
     EXPECT_EQ(keysHeard(), 0);
     wait(0.1);
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
     press(Key::Menu);
     EXPECT_EQ(keysHeard(), 1);
 
