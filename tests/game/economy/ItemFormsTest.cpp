@@ -94,11 +94,58 @@ TEST_F(ItemFormsTest, NoTapPaysTwiceEvenWhenAnotherReplyTakesTheOverlayAway) {
     tapAt(button);
     EXPECT_EQ(callCount("Mobile.giveUser"), 1);
 
-    // A call that is lost is not repeated by itself, and leaves the form ready for another try.
+    // A call that is lost is not repeated by itself, and the form that sent it closes.
     dropConnection("Mobile.giveUser");
     EXPECT_EQ(callCount("Mobile.giveUser"), 1);
-    tapAt(button);
-    EXPECT_EQ(callCount("Mobile.giveUser"), 2);
+    EXPECT_EQ(activeModal(), "modal_message");
+}
+
+// The server may have carried out a call that got no reply, so the form must not offer it again as it stands.
+TEST_F(ItemFormsTest, AFormWhoseCallGetsNoReplyClosesAsOnAFailedReply) {
+    const auto fault = [this](Value record) {
+        gateway->fault(lastCall(), record);
+        settle();
+    };
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"dropped", [&] { dropConnection(lastCall().method); }},
+        {"fault", [&] { fault(Value::record({{"requestID", lastCall().requestId()}})); }},
+        {"fault of no call", [&] { fault(Value::record()); }},
+        {"no reply", [&] { gateway->answerWithGarbage(lastCall()); settle(); }},
+        {"reply of no call", [&] { gateway->reply(lastCall(), Value::record()); settle(); }},
+        {"time-out", [&] { wait(TIME_OUT_SECONDS); }},
+    };
+    const std::pair<const char*, std::function<void()>> forms[] = {
+        {"vendor", [&] { tap("SELL"); tap("VENDOR"); tap("btnSell"); }},
+        {"market", [&] { tap("SELL"); tap("OPEN MARKET"); tap("btnSell"); }},
+        {"send", [&] { tap("SEND"); fill("txtUser", "Al"); tap("btnSend"); }},
+    };
+    own(R"("quantity": 3, "sell": 25)");
+    for (const auto& [form, send] : forms) {
+        for (const auto& [failure, fail] : failures) {
+            SCOPED_TRACE(std::string(form) + ", " + failure);
+            send();
+            ASSERT_TRUE(app->isLoading());
+            fail();
+            EXPECT_EQ(activeModal(), "modal_message");
+            EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+            dismissMessage();
+            wait(1);
+            EXPECT_EQ(activeModal(), "");
+            EXPECT_FALSE(app->isLoading());
+        }
+    }
+
+    // Only where the player still waits for the call: a form that has been closed and opened again stays.
+    openRentForm();
+    fill("txtPrice", "100");
+    tap("btnSell");
+    app->hideLoading();
+    tap("btnClose");
+    tap("RENT");
+    dropConnection("Mobile.leaseProperty");
+    wait(0.4);
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+    EXPECT_EQ(activeModal(), "modal_rent");
 }
 
 TEST_F(ItemFormsTest, NothingIsSentToABlankNameOrOutOfAnEmptyPurse) {
