@@ -102,30 +102,38 @@ TEST_F(ItemFormsTest, NoTapPaysTwiceEvenWhenAnotherReplyTakesTheOverlayAway) {
 
 // The server may have carried out a call that got no reply, so the form must not offer it again as it stands.
 TEST_F(ItemFormsTest, AFormWhoseCallGetsNoReplyClosesAsOnAFailedReply) {
-    const auto fault = [this](Value record) {
-        gateway->fault(lastCall(), record);
-        settle();
+    using Failure = std::function<void(const RecordedCall&)>;
+    const std::pair<const char*, Failure> failures[] = {
+        {"dropped", [&](auto& call) { gateway->dropConnection(call); }},
+        {"fault",
+         [&](auto& call) {
+             gateway->fault(call, Value::record({{"requestID", call.requestId()}}));
+         }},
+        {"fault of no call", [&](auto& call) { gateway->fault(call, Value::record()); }},
+        {"no reply", [&](auto& call) { gateway->answerWithGarbage(call); }},
+        {"reply of no call", [&](auto& call) { gateway->reply(call, Value::record()); }},
+        {"time-out", [&](auto&) { wait(TIME_OUT_SECONDS); }},
     };
-    const std::pair<const char*, std::function<void()>> failures[] = {
-        {"dropped", [&] { dropConnection(lastCall().method); }},
-        {"fault", [&] { fault(Value::record({{"requestID", lastCall().requestId()}})); }},
-        {"fault of no call", [&] { fault(Value::record()); }},
-        {"no reply", [&] { gateway->answerWithGarbage(lastCall()); settle(); }},
-        {"reply of no call", [&] { gateway->reply(lastCall(), Value::record()); settle(); }},
-        {"time-out", [&] { wait(TIME_OUT_SECONDS); }},
+    struct Form {
+        const char* name;
+        std::vector<std::string> taps;
+        bool needsRecipient = false;
     };
-    const std::pair<const char*, std::function<void()>> forms[] = {
-        {"vendor", [&] { tap("SELL"); tap("VENDOR"); tap("btnSell"); }},
-        {"market", [&] { tap("SELL"); tap("OPEN MARKET"); tap("btnSell"); }},
-        {"send", [&] { tap("SEND"); fill("txtUser", "Al"); tap("btnSend"); }},
-    };
+    const Form forms[] = {{"vendor", {"SELL", "VENDOR", "btnSell"}},
+                          {"market", {"SELL", "OPEN MARKET", "btnSell"}},
+                          {"send", {"SEND", "btnSend"}, true}};
     own(R"("quantity": 3, "sell": 25)");
-    for (const auto& [form, send] : forms) {
+    for (const Form& form : forms) {
         for (const auto& [failure, fail] : failures) {
-            SCOPED_TRACE(std::string(form) + ", " + failure);
-            send();
+            SCOPED_TRACE(std::string(form.name) + ", " + failure);
+            for (const std::string& target : form.taps) {
+                if (form.needsRecipient && target == form.taps.back())
+                    fill("txtUser", "Al");
+                tap(target);
+            }
             ASSERT_TRUE(app->isLoading());
-            fail();
+            fail(lastCall());
+            settle();
             EXPECT_EQ(activeModal(), "modal_message");
             EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
             dismissMessage();
