@@ -143,6 +143,15 @@ TEST_F(ItemFormsTest, AFormWhoseCallGetsNoReplyClosesAsOnAFailedReply) {
         }
     }
 
+    // A send form opened from a profile brings it back once the error has been read, as after a refusal.
+    sendCashFromAnotherModal();
+    tap("btnSend");
+    dropConnection("Mobile.giveUser");
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+    dismissMessage();
+    EXPECT_EQ(activeModal(), "modal_sell");
+    tap("btnClose");
+
     // Only where the player still waits for the call: a form that has been closed and opened again stays.
     openRentForm();
     fill("txtPrice", "100");
