@@ -65,24 +65,20 @@ void MobileViewCorvane::showReferredWindow() {
         corvaneApp->showView(window, true, params);
 }
 
-void MobileViewCorvane::callWithLoading(std::string_view loadingText, std::string_view method, Value::List params) {
-    sendWithLoading(loadingText, method, std::move(params));
-}
-
-void MobileViewCorvane::sendAction(std::string_view loadingText, std::string_view method, Value::List params) {
-    const bool shown = active();
-    const auto request = sendWithLoading(loadingText, method, std::move(params));
-    if (!shown)
-        return;
-    _actionOut = request->requestID;
-    corvaneApp->amfLoader->addEventListener(AMFCallEvent::CALL_FAILED, this, &MobileViewCorvane::onCallFailed);
-}
-
-Ref<const AMFLoaderRequest> MobileViewCorvane::sendWithLoading(std::string_view loadingText, std::string_view method,
+Ref<const AMFLoaderRequest> MobileViewCorvane::callWithLoading(std::string_view loadingText, std::string_view method,
                                                                Value::List params) {
     showLoading(loadingText);
     params.insert(params.begin(), user->sessionID);
     return corvaneApp->amfLoader->callMethodWith(method, std::move(params));
+}
+
+void MobileViewCorvane::sendAction(std::string_view loadingText, std::string_view method, Value::List params) {
+    const bool shown = active();
+    const auto request = callWithLoading(loadingText, method, std::move(params));
+    if (!shown)
+        return;
+    _actionOut = request->requestID;
+    corvaneApp->amfLoader->addEventListener(AMFCallEvent::CALL_FAILED, this, &MobileViewCorvane::onCallFailed);
 }
 
 void MobileViewCorvane::onCallFailed(const AMFCallEvent& event) {

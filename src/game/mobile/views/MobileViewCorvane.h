@@ -53,12 +53,14 @@ protected:
     void showReferredWindow();
 
     /// Calls under the loading overlay, with the session id before `params`.
-    void callWithLoading(std::string_view loadingText, std::string_view method, Value::List params);
+    Ref<const AMFLoaderRequest> callWithLoading(std::string_view loadingText, std::string_view method,
+                                                Value::List params);
     /// The same for an action that the shown form sends. Should it get no reply (a dropped connection, the time-out, a
     /// fault, an answer that is no reply), the server may have carried it out all the same, so the form must not offer
     /// it again as it stands: onActionLost() runs, if the form is still shown.
     void sendAction(std::string_view loadingText, std::string_view method, Value::List params);
-    /// Closes the form, as a failed reply does, and tells the player that no answer came.
+    /// Closes the form and tells the player that no answer came. A form that closes otherwise on a refusal closes so
+    /// here.
     virtual void onActionLost();
     /// An override calls this.
     void onHide() override;
@@ -67,8 +69,6 @@ protected:
     Ref<TabButtonManager> tabManager;
 
 private:
-    Ref<const AMFLoaderRequest> sendWithLoading(std::string_view loadingText, std::string_view method,
-                                                Value::List params);
     void onCallFailed(const AMFCallEvent& event);
 
     Weak<Sprite> _flash;
