@@ -59,8 +59,8 @@ protected:
     /// fault, an answer that is no reply), the server may have carried it out all the same, so the form must not offer
     /// it again as it stands: onActionLost() runs, if the form is still shown.
     void sendAction(std::string_view loadingText, std::string_view method, Value::List params);
-    /// Closes the form and tells the player that no answer came. A form that closes otherwise on a refusal closes so
-    /// here.
+    /// Closes the form and tells the player that no answer came. A form that a refusal closes in a way of its own
+    /// closes that way here too.
     virtual void onActionLost();
     /// An override calls this.
     void onHide() override;
