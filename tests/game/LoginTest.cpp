@@ -235,7 +235,9 @@ TEST_F(LoginTest, ASignInThatThePlayerWasToldFailedSignsNobodyIn) {
                     fill("txtPass", "bravo-pw");
                 press(Key::Enter);
                 EXPECT_TRUE(shows("Signing in as Bravo...")) << row;
-                keyboard.type("zz"); // What the field holds now was not sent.
+                // Should anything take the overlay away, the field may change before the reply comes.
+                app->hideLoading();
+                keyboard.type("zz");
                 const auto lateReply = [&] {
                     gateway->answer(slow, slowStep == "Mobile.init"
                                               ? Value::record({{"session", "alfa-session"}})
