@@ -6,6 +6,7 @@
 #include "platform/services/SettingsFile.h"
 #include "server/Areas.h"
 #include "stress/engine/Fault.h"
+#include "stress/engine/NetworkDirective.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +31,12 @@ bool isExpectation(const std::string& line) {
 bool wouldGivePasswordAway(Trial& trial, const std::string& line) {
     const auto field = trial.stage().focus();
     return text::contains(line, PASSWORD) && field && !field->displayAsPassword();
+}
+
+auto networkDirectives(Trial& trial) {
+    return [&trial](const std::string& name, const std::string& arguments) {
+        return playNetworkDirective(trial.network(), name, arguments);
+    };
 }
 
 } // namespace
@@ -60,6 +67,7 @@ void Script::test() const {
     Trial trial({.settings = settings()});
     Scenario scenario(trial.driver(), fs::path(path()).parent_path());
     scenario.run = [&](const std::string& line) { return trial.run(line); };
+    scenario.onDirective = networkDirectives(trial);
     scenario.playFile(path());
     trial.checkWithWorld();
 
@@ -75,6 +83,7 @@ Methods Script::recordedMethods() const {
 
 bool Script::follow(Trial& trial, const std::function<bool()>& goesOn) const {
     Scenario scenario(trial.driver(), fs::path(path()).parent_path());
+    scenario.onDirective = networkDirectives(trial);
     scenario.run = [&](const std::string& line) {
         if (!goesOn())
             throw Leave{true};

@@ -71,9 +71,12 @@ Trial::~Trial() {
 void Trial::prepareClient(Platform& platform) {
     _audit.forgetRequestIds();
     platform.log = [this](std::string_view line) { hear(line); };
-    const auto network = create<InterceptingTransport>(create<SerialTransport>(platform.http));
+    auto network = create<InterceptingTransport>(create<SerialTransport>(platform.http));
     network->otherwise = _options.network;
-    platform.http = network;
+    // A server that is down stays down while the client starts again.
+    network->offline = _network && _network->offline;
+    _network = network;
+    platform.http = std::move(network);
 }
 
 void Trial::prepareServer(server::ServerOptions& options) {

@@ -36,6 +36,8 @@ public:
     void report(const std::string& fault);
 
     Driver& driver() { return *_driver; }
+    /// What lies between the client and the server: scenarios can have it lose or hold a reply.
+    InterceptingTransport& network() { return *_network; }
     Stage& stage() { return _driver->application().stage(); }
     CorvaneApp& app();
     bool hasLeft() const;
@@ -58,6 +60,7 @@ private:
     std::vector<std::string> _faults;
     std::string _output;
     TemporaryDirectory _dataDirectory;
+    Ref<InterceptingTransport> _network;
     std::optional<Driver> _driver;
 };
 

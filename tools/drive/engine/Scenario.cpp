@@ -45,7 +45,11 @@ void Scenario::playLine(const std::string& line) {
     if (const std::string directive = text::trim(line); directive.starts_with('@')) {
         const std::string name = directive.substr(1, directive.find(' ') - 1);
         const std::string arguments = directive.substr(1 + name.size());
-        return name == "restart" ? restart(arguments) : playSteps(name, arguments);
+        if (name == "restart")
+            return restart(arguments);
+        if (!onDirective || !onDirective(name, arguments))
+            playSteps(name, arguments);
+        return;
     }
     if (!Driver::isCommand(line))
         return;

@@ -22,6 +22,8 @@ public:
     std::function<void(const std::string&)> onOutput;
     /// Carries out each command in the driver's place.
     std::function<Driver::Answer(const std::string& line)> run;
+    /// Carries out a directive other than @restart, and says whether it knew it. The others play steps.
+    std::function<bool(const std::string& name, const std::string& arguments)> onDirective;
 
 private:
     void playLine(const std::string& line);
