@@ -51,7 +51,9 @@ protected:
         tap("GANGS");
     }
 
-    void answerTheRecord() { answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"gangid", 5}, {"rank", 1}})}}); }
+    void answerTheRecord() {
+        answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"gangid", 5}, {"rank", 1}})}});
+    }
 };
 
 /// An action on a screen that shows a list, whose reply is lost after the server carried it out.
@@ -93,15 +95,27 @@ TEST_P(LostReplyReload, TheScreenShowsTheServersTruthOnceTheRecordIsSure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LostReplyReload,
-                         testing::Values(LostAction{"Demote", &LostReplyReloadTest::openMyGang, "DEMOTE",
-                                                    "Mobile.gangDemote", "Mobile.gangInfo",
-                                                    {{"gang", gang({member(8, "GingerSnaps", 3)})}}, "PROMOTE"},
-                                         LostAction{"AcceptAnInvitation", &LostReplyReloadTest::openInvites, "ACCEPT",
-                                                    "Mobile.gangAcceptInvite", "Mobile.gangGetPersonalInvites",
-                                                    {{"invites", Value::list()}}, "PENDING INVITES"},
-                                         LostAction{"UseASnack", &LostReplyReloadTest::openGym, "USE",
-                                                    "Mobile.useItemGym", "Mobile.getGymItems",
-                                                    {{"items", snacks(4)}}, "x4"}),
+                         testing::Values(LostAction{"Demote",
+                                                    &LostReplyReloadTest::openMyGang,
+                                                    "DEMOTE",
+                                                    "Mobile.gangDemote",
+                                                    "Mobile.gangInfo",
+                                                    {{"gang", gang({member(8, "GingerSnaps", 3)})}},
+                                                    "PROMOTE"},
+                                         LostAction{"AcceptAnInvitation",
+                                                    &LostReplyReloadTest::openInvites,
+                                                    "ACCEPT",
+                                                    "Mobile.gangAcceptInvite",
+                                                    "Mobile.gangGetPersonalInvites",
+                                                    {{"invites", Value::list()}},
+                                                    "PENDING INVITES"},
+                                         LostAction{"UseASnack",
+                                                    &LostReplyReloadTest::openGym,
+                                                    "USE",
+                                                    "Mobile.useItemGym",
+                                                    "Mobile.getGymItems",
+                                                    {{"items", snacks(4)}},
+                                                    "x4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

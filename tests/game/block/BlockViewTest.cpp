@@ -19,9 +19,7 @@ protected:
 
     int callsOf(const std::string& method) { return network().calls.count("BlockService." + method); }
 
-    CorvaneApp& app() {
-        return dynamic_cast<CorvaneApp&>(*driver().application().stage().children()[0]);
-    }
+    CorvaneApp& app() { return dynamic_cast<CorvaneApp&>(*driver().application().stage().children()[0]); }
 };
 
 TEST_F(BlockViewTest, TheTabSaysWhyTheBlockIsClosed) {
