@@ -7,8 +7,10 @@ Value member(int id, const char* name, int rank) {
     return Value::record({{"id", id}, {"name", name}, {"level", 3}, {"rank", rank}});
 }
 
-Value gang(const Value::List& members) {
+Value gang(const Value::List& members, const Value& vicePresident = {}) {
     const Value roster = Value::record({{"president", member(7, "Vincenzo", 1)}, {"members", Value::list(members)}});
+    if (vicePresident.truthy())
+        roster.set("vicepresident", vicePresident);
     return Value::record({{"id", 5}, {"name", "Ice Queens"}, {"members", roster}});
 }
 
@@ -21,9 +23,7 @@ class LostReplyReloadTest : public GameTest {
 public:
     void openMyGang() {
         openGangs();
-        const Value vicePresident = member(8, "GingerSnaps", 2);
-        const Value roster = Value::record({{"president", member(7, "Vincenzo", 1)}, {"vicepresident", vicePresident}});
-        answer("Mobile.gangInfo", {{"gang", Value::record({{"id", 5}, {"name", "Ice Queens"}, {"members", roster}})}});
+        answer("Mobile.gangInfo", {{"gang", gang({}, member(8, "GingerSnaps", 2))}});
     }
 
     void openInvites() {
