@@ -133,6 +133,36 @@ TEST_F(CorvaneAppTest, BackClosesAModalWithoutRunningItsCallbacks) {
     EXPECT_EQ(runs, 1);
 }
 
+// A key is input as a tap is: under the overlay of a call that the player waits for, it does nothing until the call
+// ends, with its reply or its time-out. A call that the client makes by itself holds no key.
+TEST_F(CorvaneAppTest, KeysWaitForTheCallUnderTheOverlay) {
+    const auto screen = showProbe(false);
+    const auto keysHeard = [&] { return screen->backs + screen->menus; };
+    const auto form = showProbe(true);
+    app->showLoading();
+    send("Mobile.bust");
+    for (const Key key : {Key::Back, Key::Escape, Key::Menu})
+        press(key);
+    wait(TIME_OUT_SECONDS - 0.1);
+    press(Key::Back);
+    EXPECT_EQ(app->activeModal(), form);
+    EXPECT_EQ(keysHeard(), 0);
+    wait(0.1);
+    press(Key::Back);
+    EXPECT_EQ(activeModal(), "");
+    press(Key::Menu);
+    EXPECT_EQ(keysHeard(), 1);
+
+    app->showLoading();
+    send("Mobile.bust");
+    press(Key::Menu);
+    answer("Mobile.bust");
+    press(Key::Menu);
+    app->updateUser();
+    press(Key::Menu);
+    EXPECT_EQ(keysHeard(), 3);
+}
+
 TEST_F(CorvaneAppTest, TheKeysGoToTheActiveViewAndNotToAHiddenTitleBar) {
     int runs = 0;
     app->backCallback = call([&] { ++runs; });

@@ -380,6 +380,7 @@ TEST_F(RegisterTest, ABannedPlayerGetsAMessageAndThenTheFormAgain) {
 TEST_F(RegisterTest, AReplyAfterBackLeavesNoOverlay) {
     launchToLogin();
     walkThrough();
+    wait(TIME_OUT_SECONDS);
     press(Key::Back);
     answer("Mobile.register", {{"session", SESSION}});
     EXPECT_FALSE(app->isLoading());

@@ -99,6 +99,7 @@ TEST_F(MainViewTest, TheLandingTilesChooseATabOfActions) {
 
 TEST_F(MainViewTest, APanelThatIsLeftIsFreedAndAnUnknownOneChangesNothing) {
     tap("btnPlaces");
+    answer("Mobile.getCities");
     const Weak<CVPanel> places = view->currentPanel();
     const Weak<SwipePaneScroll> pane = view->pane();
     view->setActivePanelByName("CVPanelNowhere");

@@ -44,6 +44,9 @@ public:
     void holdFor(const std::string& requestID);
     /// Whether the call holds the overlay: the player waits for it.
     bool isHeldBy(const std::string& requestID) const { return _calls.contains(requestID); }
+    /// Whether the player waits under it for a call, and so keys wait as taps do. A screen that stands by beneath keeps
+    /// them, so that the player can always leave it.
+    bool waitsForCall() const { return !_calls.empty() && !screenIsFree(); }
 
     void standBy(const View& screen, std::string message);
     void endStandBy(const View& screen);

@@ -53,8 +53,12 @@ enum class Key {
 class KeyboardEvent : public Event {
 public:
     static constexpr EventType<KeyboardEvent> KEY_DOWN{"keyDown"};
+    /// The stage alone hears it, before anyone hears KEY_DOWN: preventDefault() here holds the key back from everyone,
+    /// the focused field too, as a window that waits takes no input. Typed text comes as Key::Other.
+    static constexpr EventType<KeyboardEvent> BEFORE_KEY_DOWN{"beforeKeyDown"};
 
-    KeyboardEvent(Key key, bool shift) : Event(KEY_DOWN), key(key), shift(shift) {}
+    KeyboardEvent(Key key, bool shift, EventType<KeyboardEvent> type = KEY_DOWN)
+        : Event(type), key(key), shift(shift) {}
 
     Key key;
     bool shift;

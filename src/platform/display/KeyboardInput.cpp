@@ -49,6 +49,8 @@ void KeyboardInput::setFocus(const Ref<TextField>& field) {
 }
 
 void KeyboardInput::press(Key key, bool shift, std::string_view text) {
+    if (isHeld(key, shift))
+        return;
     const auto field = focus();
     if (!send(key, shift))
         return;
@@ -59,21 +61,32 @@ void KeyboardInput::press(Key key, bool shift, std::string_view text) {
     else if (!field || field != focus())
         return;
     else if (key == Key::Other)
-        type(text);
+        insert(text);
     else
         field->editor()->handleKey(key, shift, *_clipboard);
 }
 
 bool KeyboardInput::type(std::string_view text) {
+    return !isHeld(Key::Other, false) && insert(text);
+}
+
+// Ending a composition is never held, or what was composed would stay on the screen.
+void KeyboardInput::compose(std::string_view text) {
+    if (const auto field = focus(); field && (text.empty() || !isHeld(Key::Other, false)))
+        field->editor()->setComposition(text);
+}
+
+bool KeyboardInput::isHeld(Key key, bool shift) {
+    KeyboardEvent event(key, shift, KeyboardEvent::BEFORE_KEY_DOWN);
+    _stage.dispatchEvent(event);
+    return event.isDefaultPrevented();
+}
+
+bool KeyboardInput::insert(std::string_view text) {
     const auto field = focus();
     if (field)
         field->editor()->insert(text);
     return field != nullptr;
-}
-
-void KeyboardInput::compose(std::string_view text) {
-    if (const auto field = focus())
-        field->editor()->setComposition(text);
 }
 
 /// False when a listener took the key.

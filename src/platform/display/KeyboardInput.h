@@ -32,7 +32,7 @@ public:
 
     /// `text` is what the key types, if anything.
     void press(Key key, bool shift = false, std::string_view text = {});
-    /// Puts text over the focused field's selection. False when no field has the focus.
+    /// Puts text over the focused field's selection. False when no field has the focus, or the text was held back.
     bool type(std::string_view text);
     /// Shows what an input method is still composing; the empty text ends that.
     void compose(std::string_view text);
@@ -40,6 +40,8 @@ public:
     void setClipboard(std::unique_ptr<Clipboard> clipboard) { _clipboard = std::move(clipboard); }
 
 private:
+    bool isHeld(Key key, bool shift);
+    bool insert(std::string_view text);
     bool send(Key key, bool shift);
     void moveFocus(bool backward);
 

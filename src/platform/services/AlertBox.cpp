@@ -21,7 +21,8 @@ void AlertBox::construct() {
     // A release still passes, so that a drag which the alert has interrupted comes to its end.
     addEventListener(PointerEvent::PRESS, this, &AlertBox::keepFromStage);
     addEventListener(PointerEvent::CLICK, this, &AlertBox::keepFromStage);
-    Stage::current().addEventListener(KeyboardEvent::KEY_DOWN, this, &AlertBox::onKey, std::numeric_limits<int>::max());
+    Stage::current().addEventListener(KeyboardEvent::BEFORE_KEY_DOWN, this, &AlertBox::onKey,
+                                      std::numeric_limits<int>::max());
     Stage::current().addEventListener(Stage::RESIZE, this, &AlertBox::centre);
 }
 

@@ -74,6 +74,17 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     EXPECT_TRUE(logged("Building Collect"));
 }
 
+// The detail would offer an upgrade that the server may have begun. The refresh brings what it did.
+TEST_F(BlockViewTest, ADetailWhoseUpgradeGetsNoReplyCloses) {
+    network().onNext("BlockService.upgradeBuilding", {.change = [](const RecordedCall&, HttpResponse& response) {
+                         response = {.error = "Connection closed"};
+                     }});
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap 240 515\ntap UPGRADE\ntap OKAY\nexpect Error connecting to host"));
+    EXPECT_TRUE(
+        play("tap txtMessage\nreject UPGRADE\nreject DEMOLISH\nwait 31\ntap 240 515\nexpect Under construction"));
+    EXPECT_EQ(callsOf("upgradeBuilding"), 1);
+}
+
 // However the way home from a visit fails, a few presses of BACK lead out of the block with one error on the way. The
 // player asked to be home, and waits there until the block comes by itself.
 TEST_F(BlockViewTest, BackLeavesAVisitWhoseWayHomeFails) {

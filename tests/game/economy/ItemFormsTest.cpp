@@ -94,11 +94,75 @@ TEST_F(ItemFormsTest, NoTapPaysTwiceEvenWhenAnotherReplyTakesTheOverlayAway) {
     tapAt(button);
     EXPECT_EQ(callCount("Mobile.giveUser"), 1);
 
-    // A call that is lost is not repeated by itself, and leaves the form ready for another try.
+    // A call that is lost is not repeated by itself, and the form that sent it closes.
     dropConnection("Mobile.giveUser");
     EXPECT_EQ(callCount("Mobile.giveUser"), 1);
-    tapAt(button);
-    EXPECT_EQ(callCount("Mobile.giveUser"), 2);
+    EXPECT_EQ(activeModal(), "modal_message");
+}
+
+// The server may have carried out a call that got no reply, so the form must not offer it again as it stands.
+TEST_F(ItemFormsTest, AFormWhoseCallGetsNoReplyClosesAsOnAFailedReply) {
+    using Failure = std::function<void(const RecordedCall&)>;
+    const std::pair<const char*, Failure> failures[] = {
+        {"dropped", [&](auto& call) { gateway->dropConnection(call); }},
+        {"fault",
+         [&](auto& call) {
+             gateway->fault(call, Value::record({{"requestID", call.requestId()}}));
+         }},
+        {"fault of no call", [&](auto& call) { gateway->fault(call, Value::record()); }},
+        {"no reply", [&](auto& call) { gateway->answerWithGarbage(call); }},
+        {"reply of no call", [&](auto& call) { gateway->reply(call, Value::record()); }},
+        {"time-out", [&](auto&) { wait(TIME_OUT_SECONDS); }},
+    };
+    struct Form {
+        const char* name;
+        std::vector<std::string> taps;
+        bool needsRecipient = false;
+    };
+    const Form forms[] = {{"vendor", {"SELL", "VENDOR", "btnSell"}},
+                          {"market", {"SELL", "OPEN MARKET", "btnSell"}},
+                          {"send", {"SEND", "btnSend"}, true}};
+    own(R"("quantity": 3, "sell": 25)");
+    for (const Form& form : forms) {
+        for (const auto& [failure, fail] : failures) {
+            SCOPED_TRACE(std::string(form.name) + ", " + failure);
+            for (const std::string& target : form.taps) {
+                if (form.needsRecipient && target == form.taps.back())
+                    fill("txtUser", "Al");
+                tap(target);
+            }
+            ASSERT_TRUE(app->isLoading());
+            fail(lastCall());
+            settle();
+            EXPECT_EQ(activeModal(), "modal_message");
+            EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+            dismissMessage();
+            wait(1);
+            EXPECT_EQ(activeModal(), "");
+            EXPECT_FALSE(app->isLoading());
+        }
+    }
+
+    // A send form opened from a profile brings it back once the error has been read, as after a refusal.
+    sendCashFromAnotherModal();
+    tap("btnSend");
+    dropConnection("Mobile.giveUser");
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+    dismissMessage();
+    EXPECT_EQ(activeModal(), "modal_sell");
+    tap("btnClose");
+
+    // Only where the player still waits for the call: a form that has been closed and opened again stays.
+    openRentForm();
+    fill("txtPrice", "100");
+    tap("btnSell");
+    app->hideLoading();
+    tap("btnClose");
+    tap("RENT");
+    dropConnection("Mobile.leaseProperty");
+    wait(0.4);
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+    EXPECT_EQ(activeModal(), "modal_rent");
 }
 
 TEST_F(ItemFormsTest, NothingIsSentToABlankNameOrOutOfAnEmptyPurse) {

@@ -127,6 +127,20 @@ TEST_F(StoreTest, BuyingFromAListingGivesOneMessageAndOneReload) {
     EXPECT_EQ(callCount("Mobile.getMarketItems"), loads + 1);
 }
 
+TEST_F(StoreTest, APurchaseWithNoReplyClosesTheFormAndReloadsTheListingsOnce) {
+    openListings(R"([{"id": 40, "name": "Al", "quantity": 3, "price": 30}])");
+    tap("BUY");
+    tap("btnSell");
+    const int loads = callCount("Mobile.getMarketItems");
+    dropConnection("Mobile.buyMarketItem");
+    EXPECT_EQ(activeModal(), "modal_message");
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+    dismissMessage();
+    EXPECT_EQ(activeModal(), "");
+    EXPECT_EQ(callCount("Mobile.getMarketItems"), loads + 1);
+    EXPECT_EQ(callCount("Mobile.buyMarketItem"), 1);
+}
+
 TEST_F(StoreTest, AnOwnListingIsCancelledByItsOwnId) {
     openListings(R"([{"id": 40, "userid": 8, "price": 0, "rent": 5}, {"id": 41, "userid": "7", "price": 9}])");
     EXPECT_TRUE(shows("$5"));

@@ -111,6 +111,36 @@ TEST_F(TextFields, EscapeIsBackUnlessTheFocusedFieldTakesIt) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(TextFields, AKeyHeldBeforehandReachesNobody) {
+    const auto first = input();
+    const auto second = input(50);
+    int heard = 0;
+    first->addEventListener(KeyboardEvent::KEY_DOWN, call([&] { ++heard; }));
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, call([&] { ++heard; }));
+    bool holding = true;
+    stage->addEventListener(KeyboardEvent::BEFORE_KEY_DOWN, call([&](KeyboardEvent& event) {
+                                if (holding)
+                                    event.preventDefault();
+                            }));
+    stage->setFocus(first);
+    for (const Key key : {Key::Enter, Key::Escape, Key::Tab, Key::Back, Key::Menu})
+        keyboard.press(key);
+    keyboard.press(Key::Other, false, "a");
+    EXPECT_FALSE(keyboard.type("b"));
+    keyboard.compose("c");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(stage->focus(), first);
+    EXPECT_EQ(first->displayedText(), "");
+
+    holding = false;
+    keyboard.press(Key::Other, false, "a");
+    EXPECT_TRUE(keyboard.type("b"));
+    keyboard.press(Key::Tab);
+    EXPECT_EQ(first->text(), "ab");
+    EXPECT_EQ(stage->focus(), second);
+    EXPECT_EQ(heard, 4);
+}
+
 TEST(HtmlText, KeepsTheHarmlessAndDropsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"a<br>b<BR/>c", "a\nb\nc"},

@@ -54,6 +54,23 @@ TEST_F(StageAlertsTest, AlertsWaitTheirTurnAndKeepInputFromTheGame) {
     EXPECT_EQ(heardByTheGame, 1);
 }
 
+// A field that listens to its own keys would hear them before the stage does, and a game that holds its keys while it
+// waits must not keep them from an alert over it.
+TEST_F(StageAlertsTest, AnAlertHearsItsKeysBeforeAnyoneElse) {
+    const auto field = stage->addChild(create<TextField>());
+    field->setInput(true);
+    field->addEventListener(KeyboardEvent::KEY_DOWN, call([this] { ++heardByTheGame; }));
+    stage->setFocus(field);
+    stage->addEventListener(KeyboardEvent::BEFORE_KEY_DOWN, call([](KeyboardEvent& event) { event.preventDefault(); }));
+    show("Optional", {"Update Now", "Later"});
+    keyboard.press(Key::Enter);
+    keyboard.press(Key::Other, false, "x");
+    keyboard.press(Key::Escape);
+    EXPECT_EQ(chosen, (std::vector{1}));
+    EXPECT_EQ(heardByTheGame, 0);
+    EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(StageAlertsTest, TheCardGrowsAroundItsTextAndButtons) {
     show("The team would appreciate you taking a few and letting us know how we're doing", {"Rate", "Later", "Never"});
     EXPECT_GT(areaOf("txtText").height, 50);

@@ -1,6 +1,7 @@
 #include "game/mobile/android/CorvaneAndroid.h"
 
 #include "framework/utils/Web.h"
+#include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/GameScreen.h"
 #include "platform/display/Stage.h"
@@ -50,6 +51,7 @@ void CorvaneAndroid::finishStage() {
     stage.setScaleMode(Stage::ScaleMode::ShowAll);
     stage.setAlign(Stage::Align::Top);
     stage.setQuality(Stage::Quality::Low);
+    stage.addEventListener(KeyboardEvent::BEFORE_KEY_DOWN, this, &CorvaneAndroid::holdKeysWhileWaiting);
     stage.addEventListener(KeyboardEvent::KEY_DOWN, this, &CorvaneAndroid::keyDownHandler, KEY_PRIORITY);
 }
 
@@ -87,6 +89,13 @@ void CorvaneAndroid::applicationActivated() {
 
 void CorvaneAndroid::openAppStore() {
     Web::openUrl(Platform::current().settings.storePageAddress());
+}
+
+// What the overlay keeps from a finger it keeps from a key: BACK would leave the screen that waits for the reply, and
+// Enter would send the call again. The call's time-out lets go of the overlay, and so of the keys.
+void CorvaneAndroid::holdKeysWhileWaiting(KeyboardEvent& event) {
+    if (loadingOverlay().waitsForCall())
+        event.preventDefault();
 }
 
 void CorvaneAndroid::keyDownHandler(KeyboardEvent& event) {

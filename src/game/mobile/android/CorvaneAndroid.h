@@ -23,6 +23,7 @@ private:
     void startRatingPrompt();
     void logRatingChoice(const char* action);
 
+    void holdKeysWhileWaiting(KeyboardEvent& event);
     void keyDownHandler(KeyboardEvent& event);
     void goBack();
 

@@ -1,5 +1,7 @@
 #include "game/mobile/views/MobileViewCorvane.h"
 
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallMonitor.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/TabButtonManager.h"
@@ -61,6 +63,41 @@ void MobileViewCorvane::showReferredWindow() {
     const Value::List params = std::exchange(referredParams, {});
     if (const auto window = std::exchange(referredWindow, {}).lock())
         corvaneApp->showView(window, true, params);
+}
+
+Ref<const AMFLoaderRequest> MobileViewCorvane::callWithLoading(std::string_view loadingText, std::string_view method,
+                                                               Value::List params) {
+    showLoading(loadingText);
+    params.insert(params.begin(), user->sessionID);
+    return corvaneApp->amfLoader->callMethodWith(method, std::move(params));
+}
+
+void MobileViewCorvane::sendAction(std::string_view loadingText, std::string_view method, Value::List params) {
+    const bool shown = active();
+    const auto request = callWithLoading(loadingText, method, std::move(params));
+    if (!shown)
+        return;
+    _actionOut = request->requestID;
+    corvaneApp->amfLoader->addEventListener(AMFCallEvent::CALL_FAILED, this, &MobileViewCorvane::onCallFailed);
+}
+
+void MobileViewCorvane::onCallFailed(const AMFCallEvent& event) {
+    if (event.request->requestID != _actionOut)
+        return;
+    _actionOut.clear();
+    if (active())
+        onActionLost();
+}
+
+void MobileViewCorvane::onActionLost() {
+    hideMe();
+    corvaneApp->showError(CallMonitor::CONNECTION_ERROR);
+}
+
+// A form that has been closed waits for nothing, also when it is opened again.
+void MobileViewCorvane::onHide() {
+    MobileView::onHide();
+    _actionOut.clear();
 }
 
 } // namespace corvane

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+class AMFCallEvent;
+struct AMFLoaderRequest;
 class CorvaneApp;
 class CorvaneUserConsole;
 class TabButton;
@@ -50,11 +52,28 @@ protected:
     /// For a form's onHide(): brings `referredWindow` back, if there is one, and forgets it.
     void showReferredWindow();
 
+    /// Calls under the loading overlay, with the session id before `params`.
+    Ref<const AMFLoaderRequest> callWithLoading(std::string_view loadingText, std::string_view method,
+                                                Value::List params);
+    /// The same for an action that the shown form sends. Should it get no reply (a dropped connection, the time-out, a
+    /// fault, an answer that is no reply), the server may have carried it out all the same, so the form must not offer
+    /// it again as it stands: onActionLost() runs, if the form is still shown.
+    void sendAction(std::string_view loadingText, std::string_view method, Value::List params);
+    /// Closes the form and tells the player that no answer came. A form that a refusal closes in a way of its own
+    /// closes that way here too.
+    virtual void onActionLost();
+    /// An override calls this.
+    void onHide() override;
+
     double appScale = 1;
     Ref<TabButtonManager> tabManager;
 
 private:
+    void onCallFailed(const AMFCallEvent& event);
+
     Weak<Sprite> _flash;
+    /// The request id of the action that the form waits for.
+    std::string _actionOut;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "game/mobile/views/me/ItemForm.h"
 
 #include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallMonitor.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/InputField.h"
 #include "game/mobile/TabButton.h"
@@ -78,9 +79,7 @@ void ItemForm::onButtonClicked() {
 }
 
 void ItemForm::send(std::string_view loadingText, Value::List params) {
-    showLoading(loadingText);
-    params.insert(params.begin(), user->sessionID);
-    corvaneApp->amfLoader->callMethodWith(fullMethod(), std::move(params));
+    sendAction(loadingText, fullMethod(), std::move(params));
 }
 
 void ItemForm::onAMFData(const AMFLoaderEvent& reply) {
@@ -91,6 +90,11 @@ void ItemForm::onAMFData(const AMFLoaderEvent& reply) {
         closeWith({*error, CorvaneErrorEvent::MESSAGE_COLOR_ERROR});
     else
         closeWith({reply.params["msg"].toText()});
+}
+
+void ItemForm::onActionLost() {
+    hideLoading();
+    closeWith({std::string(CallMonitor::CONNECTION_ERROR), CorvaneErrorEvent::MESSAGE_COLOR_ERROR});
 }
 
 void ItemForm::closeWith(const Outcome& outcome) {

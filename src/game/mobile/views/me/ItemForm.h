@@ -40,6 +40,7 @@ protected:
 
     /// The message keeps the close action that the panel under the form has given it for the same reply.
     virtual void closeWith(const Outcome& outcome);
+    void onActionLost() override;
 
 private:
     std::string fullMethod() const;

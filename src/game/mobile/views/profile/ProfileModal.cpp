@@ -1,9 +1,7 @@
 #include "game/mobile/views/profile/ProfileModal.h"
 
 #include "framework/mobile/ui/TapButton.h"
-#include "framework/utils/AMFLoader.h"
 #include "game/mobile/CorvaneApp.h"
-#include "game/mobile/data/UserObject.h"
 
 namespace corvane {
 
@@ -22,12 +20,6 @@ void ProfileModal::onHide() {
 
 void ProfileModal::btnCloseClicked() {
     corvaneApp->popStack();
-}
-
-void ProfileModal::callWithLoading(const std::string& loadingText, std::string_view method, Value::List arguments) {
-    showLoading(loadingText);
-    arguments.insert(arguments.begin(), user->sessionID);
-    corvaneApp->amfLoader->callMethodWith(std::string(method), arguments);
 }
 
 void ProfileModal::tell(const Value& message) {

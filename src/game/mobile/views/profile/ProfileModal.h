@@ -15,8 +15,6 @@ protected:
     void setUp(std::string_view symbol);
     virtual void btnCloseClicked();
 
-    /// Calls under the loading overlay, with the session id first.
-    void callWithLoading(const std::string& loadingText, std::string_view method, Value::List arguments);
     /// These two flash the text over the open modal, or else show it as a message. An empty one shows nothing.
     void tell(const Value& message);
     void tellError(std::string_view error);

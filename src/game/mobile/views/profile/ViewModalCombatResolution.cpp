@@ -91,8 +91,8 @@ void ViewModalCombatResolution::addChoices() {
 }
 
 void ViewModalCombatResolution::finalize(const char* choice, const char* textBeforeName, const char* textAfterName) {
-    callWithLoading(textBeforeName + _defender["name"].toText() + textAfterName, "Mobile.finalizeAttack",
-                    {_defender["id"], choice});
+    sendAction(textBeforeName + _defender["name"].toText() + textAfterName, "Mobile.finalizeAttack",
+               {_defender["id"], choice});
 }
 
 void ViewModalCombatResolution::amfUpdate(const AMFLoaderEvent& reply) {

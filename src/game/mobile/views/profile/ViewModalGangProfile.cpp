@@ -3,6 +3,7 @@
 #include "framework/components/swipepane/SwipePaneScroll.h"
 #include "framework/utils/AMFLoader.h"
 #include "framework/utils/Utils.h"
+#include "game/mobile/CallMonitor.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/TabButtonManager.h"
@@ -146,12 +147,20 @@ void ViewModalGangProfile::onGangInfo(const AMFLoaderEvent& reply) {
 void ViewModalGangProfile::onApplied(const AMFLoaderEvent& reply) {
     hideLoading();
     hideMe();
-    const Callback reopen = callback(this, &ViewModalGangProfile::setGang, _gangID);
     if (const auto error = firstErrorOf(reply))
-        corvaneApp->showError(*error, reopen);
+        tellAndReopen(*error, CorvaneErrorEvent::MESSAGE_COLOR_ERROR);
     else if (reply.params["msg"].truthy())
-        corvaneApp->showMessageWithCloseFunction(reply.params["msg"].toText(), CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE,
-                                                 reopen);
+        tellAndReopen(reply.params["msg"].toText(), CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE);
+}
+
+void ViewModalGangProfile::onActionLost() {
+    hideMe();
+    tellAndReopen(CallMonitor::CONNECTION_ERROR, CorvaneErrorEvent::MESSAGE_COLOR_ERROR);
+}
+
+// Closing the message brings the gang back, loaded afresh.
+void ViewModalGangProfile::tellAndReopen(std::string_view text, Color color) {
+    corvaneApp->showMessageWithCloseFunction(text, color, callback(this, &ViewModalGangProfile::setGang, _gangID));
 }
 
 void ViewModalGangProfile::gangDataLoaded(const Value& gang) {
@@ -235,7 +244,7 @@ void ViewModalGangProfile::fillEvents() {
 }
 
 void ViewModalGangProfile::apply() {
-    callWithLoading("Applying to join " + _data["name"].toText() + "...", "Mobile.gangApply", {_gangID});
+    sendAction("Applying to join " + _data["name"].toText() + "...", "Mobile.gangApply", {_gangID});
 }
 
 void ViewModalGangProfile::openProfile(int playerID) {

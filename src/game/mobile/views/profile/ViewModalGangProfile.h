@@ -19,6 +19,7 @@ public:
 
 protected:
     void viewInitialized() override;
+    void onActionLost() override;
 
 private:
     /// A tab, the piece of the art that goes with it, and what fills it.
@@ -30,6 +31,7 @@ private:
     void onReply(const AMFLoaderEvent& reply);
     void onGangInfo(const AMFLoaderEvent& reply);
     void onApplied(const AMFLoaderEvent& reply);
+    void tellAndReopen(std::string_view text, Color color);
     void gangDataLoaded(const Value& gang);
 
     void showPage(const Page* page);

@@ -217,8 +217,8 @@ void ViewModalProfile::makeWayFor(MobileViewCorvane& form) {
 void ViewModalProfile::changeRelation(const Relation* relation, bool add) {
     _changing = _profile;
     const std::string deed = add ? "Adding " + _profileName + " to " : "Removing " + _profileName + " from ";
-    callWithLoading(deed + relation->category + " list...", add ? "Mobile.addUser" : "Mobile.removeUser",
-                    {relation->category, _profileID});
+    sendAction(deed + relation->category + " list...", add ? "Mobile.addUser" : "Mobile.removeUser",
+               {relation->category, _profileID});
 }
 
 void ViewModalProfile::invite() {
@@ -240,7 +240,7 @@ void ViewModalProfile::confirmThenCall(const std::string& question, const std::s
 }
 
 void ViewModalProfile::attack() {
-    callWithLoading("Attacking " + _profileName + "...", "Mobile.attack", {_profileID});
+    sendAction("Attacking " + _profileName + "...", "Mobile.attack", {_profileID});
 }
 
 // Replies

@@ -1,5 +1,6 @@
 #include "game/mobile/views/places/block/BlockActions.h"
 
+#include "framework/utils/AMFLoader.h"
 #include "framework/utils/Utils.h"
 #include "game/block/events/BlockSearchEvent.h"
 #include "game/block/events/BuildingEvent.h"
@@ -27,9 +28,26 @@ void BlockActions::ask(std::string_view question, Order order) {
                           callback(this, &BlockActions::carryOut, std::move(order)));
 }
 
+// A detail that stays open shows what the reply brings. Should none come, the server may have carried the action out,
+// and the detail would offer it again: it closes instead.
 void BlockActions::carryOut(const Order& order) {
-    _service->callWithLoading(order.loadingText, order.method, order.arguments);
-    if (const auto window = _detailWindow.lock(); window && order.closesDetail)
+    const auto request = _service->callWithLoading(order.loadingText, order.method, order.arguments);
+    const auto window = _detailWindow.lock();
+    if (!window || !window->active())
+        return;
+    if (order.closesDetail)
+        return window->hide();
+    if (!request)
+        return;
+    _detailWaitsFor = request->requestID;
+    _app.amfLoader->addEventListener(AMFCallEvent::CALL_FAILED, this, &BlockActions::onCallFailed);
+}
+
+void BlockActions::onCallFailed(const AMFCallEvent& event) {
+    if (event.request->requestID != _detailWaitsFor)
+        return;
+    _detailWaitsFor.clear();
+    if (const auto window = _detailWindow.lock())
         window->hide();
 }
 

@@ -5,6 +5,7 @@
 
 namespace corvane {
 
+class AMFCallEvent;
 class BlockDetailWindow;
 class BlockSearchEvent;
 class BlockService;
@@ -46,10 +47,13 @@ private:
     };
     void ask(std::string_view question, Order order);
     void carryOut(const Order& order);
+    void onCallFailed(const AMFCallEvent& event);
 
     CorvaneApp& _app;
     const Ref<BlockService> _service;
     const Weak<BlockDetailWindow> _detailWindow;
+    /// The request id of the action whose outcome the open detail waits for.
+    std::string _detailWaitsFor;
     double _rowUpgradeCost = 0;
     double _colUpgradeCost = 0;
 };

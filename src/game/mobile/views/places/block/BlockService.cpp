@@ -35,17 +35,18 @@ void BlockService::close() {
     stopAutoRefresh();
 }
 
-void BlockService::call(std::string_view method, Value::List arguments) {
+Ref<const AMFLoaderRequest> BlockService::call(std::string_view method, Value::List arguments) {
     if (!canCall())
-        return;
+        return nullptr;
     arguments.insert(arguments.begin(), _blockKey);
-    _app.amfLoader->callMethodWith(method, std::move(arguments));
+    return _app.amfLoader->callMethodWith(method, std::move(arguments));
 }
 
-void BlockService::callWithLoading(std::string_view message, std::string_view method, Value::List arguments) {
+Ref<const AMFLoaderRequest> BlockService::callWithLoading(std::string_view message, std::string_view method,
+                                                          Value::List arguments) {
     if (canCall())
         _app.showLoading(message);
-    call(method, std::move(arguments));
+    return call(method, std::move(arguments));
 }
 
 // Until the opening's block has come, the init is asked for again, as it alone brings the plans and a key.

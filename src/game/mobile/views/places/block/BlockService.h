@@ -5,6 +5,7 @@
 
 namespace corvane {
 
+struct AMFLoaderRequest;
 class CorvaneApp;
 
 /// The block view's line to the server: it sends the calls with the block key, and refreshes the block when nothing has
@@ -45,9 +46,10 @@ public:
     /// The map shows the present session's block, and calls can go out with its key.
     bool hasBlock() const { return _block != Block::Missing; }
 
-    /// `arguments` follow the key.
-    void call(std::string_view method, Value::List arguments = {});
-    void callWithLoading(std::string_view message, std::string_view method, Value::List arguments = {});
+    /// `arguments` follow the key. The request is null when nothing was sent.
+    Ref<const AMFLoaderRequest> call(std::string_view method, Value::List arguments = {});
+    Ref<const AMFLoaderRequest> callWithLoading(std::string_view message, std::string_view method,
+                                                Value::List arguments = {});
 
     /// The refresh that no tap asked for.
     void refresh();
