@@ -37,7 +37,7 @@ public:
     explicit LoadingOverlay(CorvaneApp& app) : _app(app) {}
 
     void show(std::string_view message);
-    /// Asked for by whoever handles a reply, also one that the overlay does not wait for.
+    /// Does nothing when asked for on a reply that the player does not wait for, while other calls hold it.
     void hide();
     bool isUp() const { return _shownFor != Holder::Nothing; }
     /// An overlay raised for a call that was not sent, since the same call was awaited already, waits for that one.
