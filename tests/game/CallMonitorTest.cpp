@@ -96,6 +96,37 @@ TEST_F(CallMonitorTest, AnOverlayForADroppedCallLeavesTheNextRefreshQuiet) {
     EXPECT_FALSE(app->isLoading());
 }
 
+// Screens hide the overlay on their replies, and on some that are not theirs.
+TEST_F(CallMonitorTest, OnlyAReplyThatThePlayerWaitsForTakesTheOverlayAway) {
+    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&] { app->hideLoading(); }));
+    sendWithOverlay("Mobile.doCrime");
+    wait(TIME_OUT_SECONDS);
+    dismissMessage();
+    const RecordedCall late = lastCall("Mobile.doCrime");
+    send("Mobile.getShouts");
+    sendWithOverlay("Mobile.bust");
+    app->updateUser();
+    for (const char* quiet : {"Mobile.getShouts", "Mobile.loadUser"}) {
+        answer(quiet);
+        EXPECT_TRUE(app->isLoading()) << quiet;
+    }
+    gateway->answer(late);
+    settle();
+    EXPECT_TRUE(app->isLoading()) << "a late reply";
+    answer("Mobile.bust");
+    EXPECT_FALSE(app->isLoading());
+}
+
+// The guard dropped the repeat of a call that the client had made by itself, and the overlay waits for that one.
+TEST_F(CallMonitorTest, TheFailureOfACallThatTheOverlayCameToWaitForIsTold) {
+    send("Mobile.getShouts");
+    sendWithOverlay("Mobile.getShouts");
+    EXPECT_EQ(callCount("Mobile.getShouts"), 1);
+    wait(TIME_OUT_SECONDS);
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_TRUE(showsError());
+}
+
 TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
     sendWithOverlay("BlockService.build");
     send("BlockService.refresh");

@@ -83,6 +83,26 @@ TEST_F(RecordCheckTest, TheRecordIsAskedForQuietlyUntilTheServerAnswers) {
     EXPECT_EQ(checksSent(), 5);
 }
 
+// The server was away, and is back as the player deposits again. However the server names the record, it comes while
+// the deposit is out and must leave the player waiting for that.
+TEST_F(RecordCheckTest, TheRecordTakesNoOverlayAwayFromTheNextDeposit) {
+    for (const char* name : {"updateUser", "loadUser"}) {
+        loseADeposit([&] { dropConnection("Mobile.deposit"); });
+        dropConnection("Mobile.loadUser");
+        fill("txtAmount", "100");
+        tap("DEPOSIT");
+        wait(15);
+        for (int check = 0; check < 2; ++check) {
+            answerAs("Mobile.loadUser", name, {{"user", userRecord({{"cash", 500}})}});
+            EXPECT_TRUE(shows("Depositing $100...")) << name;
+        }
+        answer("Mobile.deposit", {{"msg", "You deposited $100."}});
+        EXPECT_FALSE(app->isLoading());
+        EXPECT_TRUE(shows("You deposited $100."));
+        dismissMessage();
+    }
+}
+
 TEST_F(RecordCheckTest, AFailedReadOrALostSignInAsksForNothing) {
     tap("btnActions");
     checks = callCount("Mobile.loadUser");

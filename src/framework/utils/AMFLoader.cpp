@@ -4,6 +4,7 @@
 #include "platform/services/RemotingConnection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -104,7 +105,9 @@ void AMFLoader::onResult(const Value& reply) {
     }
     const Request request = pendingRequest(event.requestID);
     event.setRequest(request);
+    const AMFLoaderEvent* const outer = std::exchange(_replyInHand, &event);
     dispatchEvent(event);
+    _replyInHand = outer;
     const bool wasAwaited = stopAwaiting(request);
     removePending(request);
     if (wasAwaited)

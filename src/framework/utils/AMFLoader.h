@@ -33,6 +33,8 @@ public:
     /// The calls that have been sent and have neither been answered nor failed, oldest first. While the listeners of
     /// a reply run, its call is still among them.
     std::vector<Request> awaitedCalls() const;
+    /// The reply whose listeners run now; none outside them.
+    const AMFLoaderEvent* replyInHand() const { return _replyInHand; }
 
     /// Goes with every later call, in place of a header of the same name.
     void addHeader(std::string_view name, Value vars) { _headers.set(name, std::move(vars)); }
@@ -80,6 +82,7 @@ private:
     std::list<PendingCall> _pending;
     std::set<std::size_t> _usedIDs; ///< Their hashes.
     Timer _idleTimer{IDLE_DELAY};
+    const AMFLoaderEvent* _replyInHand = nullptr;
 };
 
 } // namespace corvane

@@ -40,9 +40,14 @@ void CallMonitor::onSent(const AMFCallEvent& event) {
         _followed[request.requestID] = false;
 }
 
+// The overlay may have come to wait for a call since it was sent, when the same call was asked for again.
 void CallMonitor::onFailed(const AMFCallEvent& event) {
-    if (const auto call = _followed.find(event.request->requestID); call != _followed.end())
-        call->second = true;
+    if (playerWaitsFor(event.request->requestID))
+        _followed[event.request->requestID] = true;
+}
+
+bool CallMonitor::playerWaitsFor(const std::string& requestID) const {
+    return _followed.contains(requestID) || _app.loadingOverlay().isHeldBy(requestID);
 }
 
 void CallMonitor::onEnded(const AMFCallEvent& event) {

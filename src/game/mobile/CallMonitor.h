@@ -29,6 +29,9 @@ public:
 
     /// A view or modal comes or goes, or the overlay has gone.
     void onScreenChanged();
+    /// Whether the call is one that the player made, or one that the overlay waits for, until it has ended. The calls
+    /// that the client makes by itself are not.
+    bool playerWaitsFor(const std::string& requestID) const;
 
 protected:
     void construct() override;

@@ -176,6 +176,10 @@ void CorvaneApp::hideLoading() {
     _loadingOverlay->hide();
 }
 
+bool CorvaneApp::playerWaitsFor(const std::string& requestID) const {
+    return _callMonitor->playerWaitsFor(requestID);
+}
+
 bool CorvaneApp::isLoading() const {
     return _loadingOverlay->isUp();
 }

@@ -50,6 +50,9 @@ public:
     void endStandBy(const View& screen);
     const LoadingOverlay& loadingOverlay() const { return *_loadingOverlay; }
     LoadingOverlay& loadingOverlay() { return *_loadingOverlay; }
+    /// See CallMonitor.
+    bool playerWaitsFor(const std::string& requestID) const;
+    RecordCheck& recordCheck() { return *_recordCheck; }
 
     /// These hide the loading overlay, and show nothing while another modal is open.
     void showMessageWithCloseFunction(std::string_view message,

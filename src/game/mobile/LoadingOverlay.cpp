@@ -34,6 +34,16 @@ void LoadingOverlay::show(std::string_view message) {
 }
 
 void LoadingOverlay::hide() {
+    if (const AMFLoaderEvent* const reply = _app.amfLoader->replyInHand(); !reply || endsTheWait(*reply))
+        takeDown();
+}
+
+// Once the session has ended, nothing that it had out is waited for.
+bool LoadingOverlay::endsTheWait(const AMFLoaderEvent& reply) const {
+    return !_app.userLoaded || _shownFor != Holder::Calls || _calls.empty() || _app.playerWaitsFor(reply.requestID);
+}
+
+void LoadingOverlay::takeDown() {
     _box->removeFromParent();
     _dim->removeFromParent();
     _shownFor = Holder::Nothing;
@@ -67,7 +77,7 @@ void LoadingOverlay::holdFor(const std::string& requestID) {
 void LoadingOverlay::onEnded(const AMFCallEvent& event) {
     _calls.erase(event.request->requestID);
     if (_shownFor == Holder::Calls && _calls.empty())
-        hide();
+        takeDown();
 }
 
 void LoadingOverlay::standBy(const View& screen, std::string message) {
@@ -82,7 +92,7 @@ void LoadingOverlay::endStandBy(const View& screen) {
     _standingScreen.reset();
     _standByMessage.clear();
     if (_shownFor == Holder::Screen)
-        hide();
+        takeDown();
 }
 
 const View* LoadingOverlay::standingBy() const {
@@ -97,7 +107,7 @@ void LoadingOverlay::onScreenChanged() {
 
 void LoadingOverlay::settle() {
     if (_shownFor == Holder::Screen && !screenIsFree())
-        return hide();
+        return takeDown();
     if (_shownFor == Holder::Nothing && screenIsFree()) {
         draw(_standByMessage);
         _shownFor = Holder::Screen;

@@ -8,6 +8,7 @@
 namespace corvane {
 
 class AMFCallEvent;
+class AMFLoaderEvent;
 class CVLoadingOverlay;
 class CorvaneApp;
 class Sprite;
@@ -22,6 +23,8 @@ class View;
 ///   call that never went out goes when a call ends and none holds it.
 /// - A screen that stands by has it while that screen is the active view and nothing else wants the screen: it gives
 ///   way to calls, messages and questions, and comes back when they have gone.
+/// - A reply that the player does not wait for, such as that of a call that the client made by itself, takes away no
+///   overlay that other calls hold: the player still waits for those.
 class LoadingOverlay : public EventDispatcher {
 public:
     /// After it has gone, for whatever reason.
@@ -34,6 +37,7 @@ public:
     explicit LoadingOverlay(CorvaneApp& app) : _app(app) {}
 
     void show(std::string_view message);
+    /// Does nothing when asked for on a reply that the player does not wait for, while other calls hold it.
     void hide();
     bool isUp() const { return _shownFor != Holder::Nothing; }
     /// An overlay raised for a call that was not sent, since the same call was awaited already, waits for that one.
@@ -58,6 +62,8 @@ private:
     enum class Holder { Nothing, Calls, Screen };
 
     void draw(std::string_view message);
+    void takeDown();
+    bool endsTheWait(const AMFLoaderEvent& reply) const;
     void endRaise() { _raised = false; }
     void onSent(const AMFCallEvent& event);
     void onEnded(const AMFCallEvent& event);

@@ -36,6 +36,8 @@ void RecordCheck::onEnded(const AMFCallEvent& event) {
     if (_due || !_checkIsSure) {
         _due = true;
         Clock::current().after(0, callback(this, &RecordCheck::check));
+    } else {
+        dispatchEvent(RECORD_IS_SURE);
     }
 }
 

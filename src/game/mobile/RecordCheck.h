@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
 
 #include <string>
@@ -17,8 +18,11 @@ class CorvaneApp;
 /// A check that went out before the server was heard from again may have been read before the action, which can still
 /// have been on its way: the server takes calls in no set order. So the record counts only when its check was sent
 /// after some reply had come since the failure.
-class RecordCheck : public Object {
+class RecordCheck : public EventDispatcher {
 public:
+    /// The record that the server holds has come, after an action whose outcome was not known.
+    static constexpr EventType<> RECORD_IS_SURE{"recordIsSure"};
+
     /// The app owns the check, and so outlives it.
     explicit RecordCheck(CorvaneApp& app) : _app(app) {}
 

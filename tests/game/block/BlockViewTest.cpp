@@ -1,5 +1,8 @@
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/common/views/ViewManager.h"
+#include "framework/utils/AMFLoader.h"
+#include "game/mobile/CorvaneApp.h"
+#include "game/mobile/data/UserObject.h"
 #include "platform/display/render/RasterCache.h"
 #include "support/DriverTest.h"
 
@@ -15,6 +18,8 @@ protected:
     }
 
     int callsOf(const std::string& method) { return network().calls.count("BlockService." + method); }
+
+    CorvaneApp& app() { return dynamic_cast<CorvaneApp&>(*driver().application().stage().children()[0]); }
 };
 
 TEST_F(BlockViewTest, TheTabSaysWhyTheBlockIsClosed) {
@@ -179,6 +184,45 @@ TEST_F(BlockViewTest, LeavingWhileTheBlockIsAwaitedLeavesNoOverlay) {
         way.leave(network());
         EXPECT_TRUE(play(way.untilLeft + "\nreject Loading block...\nwait 60\nreject Loading block..."));
     }
+}
+
+// The record that the client reads by itself after a lost action is none of the visit's business. A reply that the
+// player waited for ends the visit as BACK does, by the way home to the player's own block.
+TEST_F(BlockViewTest, OnlyWhatThePlayerWaitsForEndsAVisit) {
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    network().offline = true;
+    ASSERT_TRUE(play("tap Lumber Yard\ntap BUILD\nexpect Error connecting\nkey back"));
+    network().offline = false;
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    const int checks = network().calls.count("Mobile.loadUser");
+    EXPECT_TRUE(play("wait 16\nreject BUILDING PLANS\nexpect DonCalzone\nreject x45"));
+    EXPECT_GT(network().calls.count("Mobile.loadUser"), checks);
+    const int wayHome = callsOf("refresh");
+
+    CorvaneApp& app = this->app();
+    app.amfLoader->callMethod("Mobile.getCities", app.user->sessionID);
+    driver().settle();
+    EXPECT_TRUE(play("expect BUILDING PLANS\nexpect x45\nreject DonCalzone\nreject Loading"));
+    EXPECT_EQ(callsOf("refresh"), wayHome + 1);
+}
+
+// Should a tap get past the overlay before this session's key has come, it sends nothing, and the calls that go once
+// the key is there carry it, not the last session's.
+TEST_F(BlockViewTest, NoBlockCallGoesWithoutThisSessionsKey) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap Lumber Yard\ntap BUILD"));
+    const Value lastKey = network().calls.last("BlockService.build").arguments.items().at(0);
+    ASSERT_TRUE(play("tap btnCloseBlock\ntap avatar\ntap SIGN OUT\n@sign-in Vincenzo\ntap PLACES\ntap BLOCK"));
+    changeNext("init", [](const Value& params) { params.erase("blockkey"); });
+    ASSERT_TRUE(play("tap GO TO BLOCK\nexpect Loading block..."));
+    const std::size_t sent = network().calls.size();
+    app().hideLoading();
+    ASSERT_TRUE(play("tap collectBadge\nexpect Loading block..."));
+    EXPECT_EQ(network().calls.size(), sent);
+
+    ASSERT_TRUE(play("wait 30\nreject Loading block...\ntap collectBadge"));
+    const Value key = network().calls.last("BlockService.gatherBuilding").arguments.items().at(0);
+    EXPECT_TRUE(key.truthy());
+    EXPECT_NE(key.toText(), lastKey.toText());
 }
 
 TEST_F(BlockViewTest, ARefusalWithoutAReasonIsStillAnError) {

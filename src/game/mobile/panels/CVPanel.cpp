@@ -50,6 +50,13 @@ void CVPanel::onShow(std::string_view savedHeader) {
     subPanelUpdate();
 }
 
+void CVPanel::reload() {
+    if (currentSubPanel)
+        currentSubPanel->reload();
+    else
+        onShow();
+}
+
 void CVPanel::amfUpdate(const AMFLoaderEvent& reply) {
     if (currentSubPanel)
         currentSubPanel->amfUpdate(reply);

@@ -44,6 +44,8 @@ public:
     virtual void updateUser(const Ref<UserObject>& record);
     /// Ask for the panel's data here. It runs several times in a row; the main view drops the repeated calls.
     virtual void onShow(std::string_view savedHeader = {});
+    /// Asks again for what it shows, as when it is shown again, but on the tabs that are chosen.
+    virtual void reload();
     /// Gets the replies to everybody's calls, except the lists that another tab asked for.
     virtual void amfUpdate(const AMFLoaderEvent& reply);
     virtual void resetMainScrollPanel(bool animatePanel = true);

@@ -15,6 +15,8 @@ public:
     using FeedPanel::FeedPanel;
 
     void onShow(std::string_view savedHeader) override;
+    /// The page of the list or of the conversation that is shown.
+    void reload() override { gotoPage(showsConversation() ? _mailPages.current : _convoPages.current); }
     void amfUpdate(const AMFLoaderEvent& reply) override;
 
 protected:

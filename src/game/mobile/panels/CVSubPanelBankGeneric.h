@@ -27,6 +27,8 @@ public:
     void init(const Ref<ImageLoader>& loader, double width, double height) override;
     void updateUser(const Ref<UserObject>& record) override;
     void onShow(std::string_view savedHeader) override;
+    /// All that it shows is the player's record, which has just been read.
+    void reload() override {}
     void amfUpdate(const AMFLoaderEvent& reply) override;
 
 protected:

@@ -69,6 +69,9 @@ private:
 
     void onReply(const AMFLoaderEvent& reply);
     void onCallEnded(const AMFCallEvent& event);
+    void onRecordIsSure();
+    void onOverlayHidden();
+    void reloadPanel();
 
     void onAPICall(const CorvaneAppAPICallEvent& event);
     void onAnalyticsCall(const CorvaneAppAPICallEvent& event);
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<CallGuard> _callGuard;
     /// By panel key. It outlives a log-out.
     std::map<std::string, std::string> _savedSelectedHeaders;
+    /// The panel is to ask again for what it shows, once the player waits for nothing.
+    bool _reloadIsDue = false;
 };
 
 } // namespace corvane

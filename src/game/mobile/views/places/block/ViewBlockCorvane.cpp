@@ -128,7 +128,7 @@ void ViewBlockCorvane::onCallEnded(const AMFCallEvent& event) {
             building->collectTooltip()->setActive(true);
     } else if ((request.method == BlockService::REFRESH || request.method == BlockService::INIT) && active()) {
         // The search box closed during a visit, and the way home failed. The player asked to be home, and is.
-        if (isVisiting() && !isSearching())
+        if (isVisiting() && !isSearching() && app().playerWaitsFor(request.requestID))
             waitForBlock();
         if (!isVisiting())
             _service->restartAutoRefresh();

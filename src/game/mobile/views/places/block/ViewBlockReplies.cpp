@@ -50,6 +50,9 @@ void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
         return;
     const Value& params = reply.params;
     updatePlayerInfo(params["user"]);
+    // Such as the record that the client reads by itself: it tells nothing of the block that the player visits.
+    if (isVisiting() && !app().playerWaitsFor(reply.requestID))
+        return;
     if (isOversized(params["block"]))
         return app().showError("This block is too large to be shown.");
     if (reply.methodCalled == BlockService::INIT) {
@@ -88,6 +91,13 @@ void ViewBlockCorvane::setBlockData(const Value& params) {
 
 void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
     const bool wasVisiting = isVisiting();
+    // It brings no block. The visit ends as the player ends it, by the way home, and the visited block stays till then.
+    // Without the search box the way home is out already.
+    if (wasVisiting && reply.success && !reply.methodCalled.starts_with(BlockService::PREFIX)) {
+        if (isSearching())
+            closeSearch();
+        return;
+    }
     if (reply.success)
         setIsVisiting(reply.methodCalled == BlockService::VIEW);
     // Ids are unique only within one block.

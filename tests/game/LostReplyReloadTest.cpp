@@ -1,0 +1,122 @@
+#include "support/GameTest.h"
+
+namespace corvane {
+namespace {
+
+Value member(int id, const char* name, int rank) {
+    return Value::record({{"id", id}, {"name", name}, {"level", 3}, {"rank", rank}});
+}
+
+Value gang(const Value::List& members, const Value& vicePresident = {}) {
+    const Value roster = Value::record({{"president", member(7, "Vincenzo", 1)}, {"members", Value::list(members)}});
+    if (vicePresident.truthy())
+        roster.set("vicepresident", vicePresident);
+    return Value::record({{"id", 5}, {"name", "Ice Queens"}, {"members", roster}});
+}
+
+Value snacks(int quantity) {
+    return Value::list({Value::record({{"id", 1}, {"name", "Egg"}, {"quantity", quantity}})});
+}
+
+/// A president of a gang, who has an invitation from another all the same.
+class LostReplyReloadTest : public GameTest {
+public:
+    void openMyGang() {
+        openGangs();
+        answer("Mobile.gangInfo", {{"gang", gang({}, member(8, "GingerSnaps", 2))}});
+    }
+
+    void openInvites() {
+        openGangs();
+        answer("Mobile.gangInfo", {{"gang", gang({})}});
+        tap("Invites");
+        const Value invite = Value::record({{"id", 3}, {"gangid", 9}, {"name", "Black Veils"}, {"time", 1}});
+        answer("Mobile.gangGetPersonalInvites", {{"invites", Value::list({invite})}});
+    }
+
+    void openGym() {
+        tap("btnGym");
+        answer("Mobile.getGymItems", {{"items", snacks(5)}});
+    }
+
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        signIn({{"gangid", 5}, {"rank", 1}});
+    }
+
+    void openGangs() {
+        tap("btnPlayers");
+        answerAs("Mobile.getUsers", "getUsersFriends");
+        tap("GANGS");
+    }
+
+    void answerTheRecord() {
+        answerAs("Mobile.loadUser", "updateUser", {{"user", userRecord({{"gangid", 5}, {"rank", 1}})}});
+    }
+};
+
+/// An action on a screen that shows a list, whose reply is lost after the server carried it out.
+struct LostAction {
+    const char* name;
+    /// Ends with the list shown and the action's button on the screen.
+    void (LostReplyReloadTest::*open)();
+    const char* button;
+    const char* action;
+    const char* list;
+    /// What the server holds after the action, and what the screen then shows.
+    Value::Members afterwards;
+    const char* truth;
+};
+
+class LostReplyReload : public LostReplyReloadTest, public testing::WithParamInterface<LostAction> {};
+
+TEST_P(LostReplyReload, TheScreenShowsTheServersTruthOnceTheRecordIsSure) {
+    const LostAction& lost = GetParam();
+    (this->*lost.open)();
+    const int lists = callCount(lost.list);
+    const Value asked = lastCall(lost.list).arguments;
+    tap(lost.button);
+    dropConnection(lost.action);
+    EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+
+    answerTheRecord();
+    EXPECT_EQ(callCount(lost.list), lists) << "the first record may be older than the action";
+    answerTheRecord();
+    ASSERT_EQ(callCount(lost.list), lists + 1) << "no tap, and the list is asked for again";
+    EXPECT_EQ(lastCall(lost.list).arguments, asked);
+    answer(lost.list, lost.afterwards);
+    dismissMessage();
+    EXPECT_TRUE(shows(lost.truth));
+
+    wait(60);
+    EXPECT_EQ(callCount(lost.list), lists + 1);
+    EXPECT_EQ(callCount(lost.action), 1) << "the action is never sent again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LostReplyReload,
+                         testing::Values(LostAction{"Demote",
+                                                    &LostReplyReloadTest::openMyGang,
+                                                    "DEMOTE",
+                                                    "Mobile.gangDemote",
+                                                    "Mobile.gangInfo",
+                                                    {{"gang", gang({member(8, "GingerSnaps", 3)})}},
+                                                    "PROMOTE"},
+                                         LostAction{"AcceptAnInvitation",
+                                                    &LostReplyReloadTest::openInvites,
+                                                    "ACCEPT",
+                                                    "Mobile.gangAcceptInvite",
+                                                    "Mobile.gangGetPersonalInvites",
+                                                    {{"invites", Value::list()}},
+                                                    "PENDING INVITES"},
+                                         LostAction{"UseASnack",
+                                                    &LostReplyReloadTest::openGym,
+                                                    "USE",
+                                                    "Mobile.useItemGym",
+                                                    "Mobile.getGymItems",
+                                                    {{"items", snacks(4)}},
+                                                    "x4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvane
