@@ -124,7 +124,8 @@ TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
          }},
     };
     for (const auto& [way, signOut] : waysOut) {
-        // A keyring whose service is stopped keeps the password, and has it again once the service is back.
+        // A keyring whose service is stopped keeps the password, and has it again once the service is back, until the
+        // next start asks it again to forget.
         for (const bool keyringForgets : {true, false}) {
             signInRemembered();
             secrets->available = keyringForgets;
@@ -140,7 +141,7 @@ TEST_F(LoginTest, SigningOutForgetsThePasswordAndKeepsTheName) {
                 EXPECT_EQ(Stage::current().focus(), loginView().child<TextField>("txtPass")) << way;
                 EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << way;
                 EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}, {"p", ""}})) << way;
-                EXPECT_EQ(secrets->secrets.empty(), keyringForgets) << way;
+                EXPECT_EQ(secrets->secrets.empty(), keyringForgets || restart) << way;
             }
             EXPECT_EQ(callCount("Mobile.init"), signIns) << way;
         }
@@ -206,6 +207,75 @@ TEST_F(LoginTest, ANameIsRememberedOnlyOnceTheKeyringHasItsPassword) {
     EXPECT_EQ(storedRecord(), Value::record({{"u", "Paulie"}, {"p", ""}}));
 }
 
+TEST_F(LoginTest, ASignInThatThePlayerWasToldFailedSignsNobodyIn) {
+    // Alfa's sign-in or the load of her record is slow; she is told it failed, and Bravo signs in. Her late reply
+    // comes before or after his, and he may have left her password in its field.
+    for (const std::string_view slowStep : {"Mobile.init", "Mobile.loadUser"}) {
+        for (const bool bravoTypesHisPassword : {true, false}) {
+            for (const bool lateReplyFirst : {true, false}) {
+                const std::string row = std::string(slowStep) + (bravoTypesHisPassword ? ", typed" : ", left") +
+                                        (lateReplyFirst ? ", late reply first" : ", late reply last");
+                MobileApplicationSettingsFile().saveData("init", Value::record());
+                secrets->secrets.clear();
+                launchToLogin();
+                const int loadsBefore = callCount("Mobile.loadUser");
+                tap("Stay logged in");
+                fill("txtName", "Alfa");
+                fill("txtPass", "alfa-pw");
+                tap("SIGN IN");
+                if (slowStep == "Mobile.loadUser")
+                    answer("Mobile.init", {{"session", "alfa-session"}});
+                const RecordedCall slow = lastCall(slowStep);
+                wait(TIME_OUT_SECONDS);
+                ASSERT_TRUE(shows("Error connecting to host", ERROR_COLOR)) << row;
+                dismissMessage();
+
+                fill("txtName", "Bravo");
+                if (bravoTypesHisPassword)
+                    fill("txtPass", "bravo-pw");
+                press(Key::Enter);
+                EXPECT_TRUE(shows("Signing in as Bravo...")) << row;
+                // Should anything take the overlay away, the field may change before the reply comes.
+                app->hideLoading();
+                keyboard.type("zz");
+                const auto lateReply = [&] {
+                    gateway->answer(slow, slowStep == "Mobile.init"
+                                              ? Value::record({{"session", "alfa-session"}})
+                                              : Value::record({{"user", userRecord({{"id", 8}, {"name", "Alfa"}})}}));
+                    settle();
+                };
+                if (lateReplyFirst)
+                    lateReply();
+                if (bravoTypesHisPassword) {
+                    answer("Mobile.init", {{"session", SESSION}});
+                    answer("Mobile.loadUser", {{"user", userRecord({{"name", "Bravo"}})}});
+                } else {
+                    refuse("Mobile.init", "Invalid username/password");
+                }
+                if (!lateReplyFirst)
+                    lateReply();
+
+                const int alfasLoads = loadsBefore + (slowStep == "Mobile.loadUser" ? 1 : 0);
+                EXPECT_FALSE(app->isLoading()) << row;
+                if (bravoTypesHisPassword) {
+                    EXPECT_EQ(activeView(), "corvane_app") << row;
+                    EXPECT_EQ(app->user->userName, "Bravo") << row;
+                    EXPECT_EQ(callCount("Mobile.loadUser"), alfasLoads + 1) << row;
+                    EXPECT_EQ(storedRecord(), Value::record({{"u", "Bravo"}})) << row;
+                    EXPECT_EQ(secrets->secrets.begin()->second, "Bravo\nbravo-pw") << row;
+                } else {
+                    EXPECT_EQ(activeView(), "view_login") << row;
+                    EXPECT_TRUE(shows("Invalid username/password", ERROR_COLOR)) << row;
+                    EXPECT_EQ(callCount("Mobile.loadUser"), alfasLoads) << row;
+                    EXPECT_NE(storedRecord()["u"], Value("Bravo")) << row;
+                    for (const auto& [name, secret] : secrets->secrets)
+                        EXPECT_FALSE(secret.starts_with("Bravo")) << row;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOutOnlyUnderTheNameItWasTypedWith) {
     signInRemembered();
     // After an expired session Paulie signs in on this device, asking to be remembered, while its storage is full.
@@ -222,6 +292,73 @@ TEST_F(LoginTest, ARememberedPasswordGoesOutOnlyUnderTheNameItWasTypedWith) {
     EXPECT_EQ(callCount("Mobile.init"), 2);
     EXPECT_EQ(field("txtName"), "Vincenzo");
     EXPECT_EQ(field("txtPass"), "");
+}
+
+TEST_F(LoginTest, ARememberedPasswordThatTheServerRefusesIsForgotten) {
+    // An earlier version kept the password alone, and the last player to be remembered was another.
+    signInRemembered();
+    for (auto& [name, secret] : secrets->secrets)
+        secret = "alfa-pw";
+    launchToLogin();
+    ASSERT_EQ(sentCredential(1), "alfa-pw");
+    refuse("Mobile.init", "Invalid username/password");
+    EXPECT_TRUE(shows("Invalid username/password", ERROR_COLOR));
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+    EXPECT_TRUE(secrets->secrets.empty());
+    dismissMessage();
+    fill("txtName", "Alfa");
+    tap("SIGN IN");
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), 2);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
+    EXPECT_EQ(field("txtPass"), "");
+}
+
+TEST_F(LoginTest, ARememberedPasswordGoesOnlyWithTheNameItWasFilledInWith) {
+    signInRemembered();
+    const auto backAtLogin = [&] {
+        tap("avatar");
+        refuse("Mobile.loadProfile", "Invalid session key");
+        dismissMessage();
+        ASSERT_EQ(field("txtPass"), "cannoli");
+    };
+    backAtLogin();
+    fill("txtName", "Alfa");
+    EXPECT_EQ(field("txtPass"), "");
+    tap("SIGN IN");
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+
+    // A password that the player typed is theirs: a refusal of it forgets nothing, and it stays with another name.
+    signIn();
+    backAtLogin();
+    fill("txtPass", "canolli");
+    tap("SIGN IN");
+    refuse("Mobile.init", "Invalid username/password");
+    dismissMessage();
+    fill("txtName", "Vincenzo ");
+    EXPECT_EQ(field("txtPass"), "canolli");
+    EXPECT_FALSE(secrets->secrets.empty());
+}
+
+TEST_F(LoginTest, ASignOutsDeleteThatTheKeyringCouldNotDoIsAskedAgainAtEachStart) {
+    signInRemembered();
+    // Locked again, as after its service has been restarted: a delete does not unlock it.
+    secrets->lock();
+    press(Key::Back), tap("OKAY");
+    for (int start = 0; start < 2; ++start) {
+        launchToLogin();
+        EXPECT_FALSE(secrets->promptIsOpen());
+        EXPECT_FALSE(secrets->secrets.empty());
+    }
+    secrets->unlock();
+    launchToLogin();
+    EXPECT_TRUE(secrets->secrets.empty());
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}, {"p", ""}}));
+    EXPECT_EQ(callCount("Mobile.init"), 1);
+    EXPECT_EQ(field("txtName"), "Vincenzo");
 }
 
 TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {
@@ -429,6 +566,34 @@ TEST_F(FacebookTest, TheFormNeedsANameAndAGender) {
         fill("txtUsername", "Mia");
     }
     EXPECT_EQ(callCount("Mobile.facebookRegister"), 0);
+}
+
+TEST_F(FacebookTest, AFacebookSignInThatThePlayerWasToldFailedSignsNobodyIn) {
+    for (const bool lateReplyFirst : {true, false}) {
+        connectAs("Mia", "female");
+        const int loadsBefore = callCount("Mobile.loadUser");
+        const RecordedCall slow = lastCall("Mobile.facebookLogin");
+        wait(TIME_OUT_SECONDS);
+        ASSERT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+        dismissMessage();
+        fill("txtName", "Vincenzo");
+        fill("txtPass", "cannoli");
+        tap("SIGN IN");
+        const auto lateReply = [&] {
+            gateway->answer(slow, Value::record({{"session", "mia-session"}}));
+            settle();
+        };
+        if (lateReplyFirst)
+            lateReply();
+        answer("Mobile.init", {{"session", SESSION}});
+        if (!lateReplyFirst)
+            lateReply();
+        answer("Mobile.loadUser", {{"user", userRecord()}});
+        EXPECT_EQ(callCount("Mobile.loadUser"), loadsBefore + 1) << lateReplyFirst;
+        EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({SESSION})) << lateReplyFirst;
+        EXPECT_EQ(activeView(), "corvane_app") << lateReplyFirst;
+        EXPECT_FALSE(app->isLoading()) << lateReplyFirst;
+    }
 }
 
 TEST_F(FacebookTest, AFailedSignInIsToldAndLeavesNoOverlay) {

@@ -49,7 +49,9 @@ TEST_F(SessionTest, TheGameOutlastsAServerThatComesAndGoes) {
     ASSERT_TRUE(play("@sign-in Vincenzo\n expect Error connecting to host\n reject Signing in\n tap 240 100"));
     network().offline = false;
     network().delayNext("Mobile.init", 25);
-    EXPECT_TRUE(play("tap SIGN IN\n wait 21\n expect Error connecting\n wait 5\n reject Error\n expect Level 1"));
+    // The player was told that the sign-in failed, so its late reply counts for nothing: only a new one gets in.
+    EXPECT_TRUE(play("tap SIGN IN\n wait 21\n expect Error connecting\n wait 5\n expect Error connecting\n"
+                     " reject Level 1\n tap 240 100\n tap SIGN IN\n expect Level 1"));
 }
 
 } // namespace

@@ -22,7 +22,8 @@ struct BuildingData;
 /// they do, and offers what all screens share: the loading overlay, messages and confirmations.
 ///
 /// A reply that ends the session (a ban, an expired session) stops here: no later listener of `amfLoader` hears it.
-/// Nor does anyone hear the replies that a session still had coming when it ended: see SessionFence.
+/// Nor does anyone hear the replies that a session still had coming when it ended, or those of a sign-in that the
+/// player no longer waits for: see SessionFence.
 class CorvaneApp : public MobileApplication {
 public:
     static constexpr std::string_view LOAD_APP = "Mobile.loadApp";

@@ -15,7 +15,7 @@ void MemorySecretStore::write(const std::string& name, const std::string& secret
 }
 
 void MemorySecretStore::remove(const std::string& name) {
-    whenUnlocked(callback(this, &MemorySecretStore::removeNow, name));
+    whenUnlocked(callback(this, &MemorySecretStore::removeNow, name), false);
 }
 
 void MemorySecretStore::unlock() {
@@ -24,11 +24,11 @@ void MemorySecretStore::unlock() {
         operation();
 }
 
-void MemorySecretStore::whenUnlocked(Callback operation) {
-    if (_locked)
-        _waiting.push_back(std::move(operation));
-    else
+void MemorySecretStore::whenUnlocked(Callback operation, bool prompts) {
+    if (!_locked)
         operation();
+    else if (prompts || promptIsOpen())
+        _waiting.push_back(std::move(operation));
 }
 
 void MemorySecretStore::readNow(const std::string& name, const CallbackOf<const std::string&>& onRead) {

@@ -14,19 +14,21 @@ public:
     void write(const std::string& name, const std::string& secret, CallbackOf<bool> onWritten) override;
     void remove(const std::string& name) override;
 
-    /// Until `unlock()`, nothing is done or answered, as behind a keyring's unlock prompt.
+    /// Until `unlock()`, a read or a write opens the unlock prompt, and it and whatever follows waits behind it. A
+    /// delete asked for while no prompt is open does nothing.
     void lock() { _locked = true; }
     /// Does what waited, in the order it was asked for.
     void unlock();
     /// The program that asked ended with the prompt open: what waited is never done.
     void dropWaiting() { _waiting.clear(); }
+    bool promptIsOpen() const { return !_waiting.empty(); }
 
     std::map<std::string, std::string> secrets;
     /// Off, it behaves as a machine without a keyring does.
     bool available = true;
 
 private:
-    void whenUnlocked(Callback operation);
+    void whenUnlocked(Callback operation, bool prompts = true);
     void readNow(const std::string& name, const CallbackOf<const std::string&>& onRead);
     void writeNow(const std::string& name, const std::string& secret, const CallbackOf<bool>& onWritten);
     void removeNow(const std::string& name);

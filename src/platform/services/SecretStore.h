@@ -15,6 +15,8 @@ public:
     virtual void read(const std::string& name, CallbackOf<const std::string&> onRead) = 0;
     /// Tells whether the secret was kept.
     virtual void write(const std::string& name, const std::string& secret, CallbackOf<bool> onWritten) = 0;
+    /// Never asks for the keyring to be unlocked: a locked one keeps the secret, unless an operation before this one
+    /// has it unlocked.
     virtual void remove(const std::string& name) = 0;
 };
 

@@ -38,6 +38,13 @@ std::string passwordFor(const std::string& name, const std::string& secret) {
 
 } // namespace
 
+// A sign-out's delete does nothing while the keyring is locked or gone. Unlike a read, a delete never asks for the
+// keyring to be unlocked, so it is asked again at every start until the player is remembered again.
+void RememberedLogin::construct() {
+    if (isSignedOut(readFile()))
+        Platform::current().secrets->remove(secretName());
+}
+
 void RememberedLogin::read(Receiver receiver) {
     const Value record = readFile();
     const std::string name = record["u"].toText();
@@ -90,6 +97,10 @@ void RememberedLogin::forgetPassword() {
 
 void RememberedLogin::markSignedOut(const std::string& name) {
     _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
+}
+
+bool RememberedLogin::isSignedOut(const Value& record) {
+    return record["p"] == Value("");
 }
 
 Value RememberedLogin::readFile() const {

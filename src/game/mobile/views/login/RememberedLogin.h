@@ -27,9 +27,13 @@ public:
     /// player is remembered again.
     void forgetPassword();
 
+protected:
+    void construct() override;
+
 private:
     Value readFile() const;
     void markSignedOut(const std::string& name);
+    static bool isSignedOut(const Value& record);
     void onPasswordWritten(bool kept, const std::string& name, unsigned change);
     void onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver);
 

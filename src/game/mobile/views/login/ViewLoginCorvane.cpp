@@ -80,8 +80,8 @@ void ViewLoginCorvane::setUpFacebook() {
 void ViewLoginCorvane::attachListeners() {
     detachListeners();
     Stage::current().addEventListener(KeyboardEvent::KEY_DOWN, this, &ViewLoginCorvane::onKeyDown);
-    _txtName->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::refreshButton);
-    _txtPass->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::refreshButton);
+    _txtName->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::onNameChanged);
+    _txtPass->addEventListener(TextField::CHANGE, this, &ViewLoginCorvane::onPasswordChanged);
     _rememberCheck->addEventListener(PointerEvent::CLICK, _rememberCheck.get(), &Tick::toggle);
 }
 
@@ -95,6 +95,7 @@ void ViewLoginCorvane::detachListeners() {
 void ViewLoginCorvane::onShow() {
     MobileViewCorvane::onShow();
     _txtPass->setText("");
+    _passwordIsRemembered = false;
     attachListeners();
     Stage::current().setFocus(_txtName->length() == 0 ? _txtName : _txtPass);
     refreshButton();
@@ -114,6 +115,7 @@ void ViewLoginCorvane::onRemembered(const Login& login) {
         return onRememberedName(login.name);
     _txtName->setText(login.name);
     _txtPass->setText(login.password);
+    _passwordIsRemembered = true;
     _rememberCheck->setTicked(true);
     refreshButton();
     if (_firstLogin && !corvaneApp->activeModal())
@@ -136,6 +138,18 @@ void ViewLoginCorvane::backTapped() {
 
 void ViewLoginCorvane::refreshButton() {
     _btnLogin->setActive(!text::removeWhitespace(_txtName->text()).empty() && _txtPass->length() > 0);
+}
+
+// A password from the keyring goes out only under the name that it was kept with.
+void ViewLoginCorvane::onNameChanged() {
+    if (std::exchange(_passwordIsRemembered, false))
+        _txtPass->setText("");
+    refreshButton();
+}
+
+void ViewLoginCorvane::onPasswordChanged() {
+    _passwordIsRemembered = false;
+    refreshButton();
 }
 
 void ViewLoginCorvane::onKeyDown(const KeyboardEvent& event) {
@@ -166,12 +180,14 @@ void ViewLoginCorvane::signIn() {
         return askFor(_txtName);
     if (_txtPass->length() == 0)
         return askFor(_txtPass);
-    showLoading(signingInText());
-    corvaneApp->amfLoader->callMethod("Mobile.init", loginCredential(name), loginCredential(_txtPass->text()));
+    _sent = {_txtName->text(), _txtPass->text()};
+    _sentRemembered = _passwordIsRemembered;
+    showLoading(signingInText(_sent.name));
+    corvaneApp->amfLoader->callMethod("Mobile.init", loginCredential(name), loginCredential(_sent.password));
 }
 
-std::string ViewLoginCorvane::signingInText() const {
-    return "Signing in as " + _txtName->text() + "...";
+std::string ViewLoginCorvane::signingInText(const std::string& typedName) {
+    return "Signing in as " + typedName + "...";
 }
 
 void ViewLoginCorvane::signUp() {
@@ -179,18 +195,19 @@ void ViewLoginCorvane::signUp() {
     corvaneApp->showViewByName(ViewModalRegister::VIEW_NAME);
 }
 
-void ViewLoginCorvane::loginSuccess(const std::string& session) {
+void ViewLoginCorvane::loginSuccess(const std::string& session, const Login* sent) {
     _firstLogin = false;
     detachListeners();
     if (const auto openModal = corvaneApp->activeModal())
         corvaneApp->hideView(openModal);
-    showLoading(facebookProfile() ? "Signing in with Facebook" : signingInText());
+    showLoading(facebookProfile() ? "Signing in with Facebook" : signingInText(sent ? sent->name : _txtName->text()));
     user->sessionID = session;
     corvaneApp->loadUser(session);
-    if (_rememberCheck->ticked())
-        _rememberedLogin->write({_txtName->text(), _txtPass->text()});
-    else
+    // The fields may no longer hold what was sent. A way in that sent none of them leaves a ticked record as it is.
+    if (!_rememberCheck->ticked())
         deleteSavedData();
+    else if (sent)
+        _rememberedLogin->write(*sent);
 }
 
 void ViewLoginCorvane::deleteSavedData() {
@@ -218,10 +235,21 @@ void ViewLoginCorvane::amfUpdate(const AMFLoaderEvent& reply) {
 }
 
 void ViewLoginCorvane::onInitReply(const AMFLoaderEvent& reply) {
-    if (const auto error = firstErrorOf(reply))
+    if (const auto error = firstErrorOf(reply)) {
+        if (_sentRemembered)
+            forgetRefusedPassword();
         corvaneApp->showError(*error);
-    else
-        loginSuccess(reply.params["session"].toText());
+    } else {
+        loginSuccess(reply.params["session"].toText(), &_sent);
+    }
+}
+
+// It may belong to another name, kept by an earlier version, and would otherwise go out again at every start.
+void ViewLoginCorvane::forgetRefusedPassword() {
+    _rememberedLogin->forgetPassword();
+    _txtPass->setText("");
+    _passwordIsRemembered = false;
+    refreshButton();
 }
 
 void ViewLoginCorvane::onFacebookLoginReply(const AMFLoaderEvent& reply) {

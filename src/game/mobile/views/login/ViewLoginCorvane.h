@@ -1,16 +1,15 @@
 #pragma once
 
 #include "game/mobile/views/MobileViewCorvane.h"
+#include "game/mobile/views/login/RememberedLogin.h"
 
 namespace corvane {
 
 class AMFCallEvent;
 class FacebookSignIn;
 class KeyboardEvent;
-class RememberedLogin;
 class TextField;
 class Tick;
-struct Login;
 struct SocialProfile;
 
 /// Signing in by name and password, and the doors to registration and to Facebook.
@@ -18,8 +17,9 @@ class ViewLoginCorvane : public MobileViewCorvane {
 public:
     static constexpr ViewName<ViewLoginCorvane> VIEW_NAME{"view_login"};
 
-    /// Where every way of getting in ends: it loads the player, and remembers or forgets this view's own fields.
-    void loginSuccess(const std::string& session);
+    /// Where every way of getting in ends: it loads the player. A ticked box remembers the name and password that
+    /// were `sent`, if the way in sent any; an unticked one forgets what was remembered.
+    void loginSuccess(const std::string& session, const Login* sent = nullptr);
     void deleteSavedData();
     /// For a player who signs out: the next start must not sign them in again. The name is kept.
     void forgetPassword();
@@ -45,14 +45,17 @@ private:
     void onRemembered(const Login& login);
     void onRememberedName(const std::string& name);
     void refreshButton();
+    void onNameChanged();
+    void onPasswordChanged();
     void onKeyDown(const KeyboardEvent& event);
     void onEnter();
     void askFor(const Ref<TextField>& field);
     void signIn();
-    std::string signingInText() const;
+    static std::string signingInText(const std::string& typedName);
     void signUp();
 
     void onInitReply(const AMFLoaderEvent& reply);
+    void forgetRefusedPassword();
     void onFacebookLoginReply(const AMFLoaderEvent& reply);
     void onFacebookRegisterReply(const AMFLoaderEvent& reply);
     void onCallEnded(const AMFCallEvent& event);
@@ -65,6 +68,12 @@ private:
     Ref<FacebookSignIn> _facebook;
     /// No login of this run has succeeded yet, so a remembered one starts by itself.
     bool _firstLogin = true;
+    /// The password field holds what the keyring kept for the name in the name field.
+    bool _passwordIsRemembered = false;
+    /// What the last sign-in by name and password sent: the name as typed. Only its reply reaches this view.
+    Login _sent;
+    /// That password came from the keyring, which is to forget it if the server refuses it.
+    bool _sentRemembered = false;
 };
 
 } // namespace corvane
