@@ -51,6 +51,13 @@ public:
         });
     }
 
+    /// The server carries the call out, and the connection drops before its reply is read, `seconds` later.
+    static Rule losing(double seconds = 0) {
+        return {.delay = seconds, .change = [](const RecordedCall&, HttpResponse& response) {
+                    response = {.error = "Connection closed"};
+                }};
+    }
+
     static Rule faulting(bool namesItsCall) {
         return {.reachesServer = false, .change = [=](const RecordedCall& call, HttpResponse& response) {
                     const Value id = namesItsCall ? call.requestId() : Value();

@@ -76,9 +76,7 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
 
 // The detail would offer an upgrade that the server may have begun. The refresh brings what it did.
 TEST_F(BlockViewTest, ADetailWhoseUpgradeGetsNoReplyCloses) {
-    network().onNext("BlockService.upgradeBuilding", {.change = [](const RecordedCall&, HttpResponse& response) {
-                         response = {.error = "Connection closed"};
-                     }});
+    network().onNext("BlockService.upgradeBuilding", InterceptingTransport::losing());
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap 240 515\ntap UPGRADE\ntap OKAY\nexpect Error connecting to host"));
     EXPECT_TRUE(
         play("tap txtMessage\nreject UPGRADE\nreject DEMOLISH\nwait 31\ntap 240 515\nexpect Under construction"));

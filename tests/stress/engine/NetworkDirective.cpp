@@ -31,20 +31,13 @@ void insistOn(bool holds, const std::string& usage) {
         throw std::runtime_error("error: write @" + usage);
 }
 
-/// The server carries the call out, and the connection drops before its reply is read.
-Network::Rule losing(double seconds) {
-    return {.delay = seconds, .change = [](const RecordedCall&, HttpResponse& response) {
-                response = {.error = "Connection closed", .connectionFailed = true};
-            }};
-}
-
 } // namespace
 
 bool playNetworkDirective(Network& network, const std::string& name, const std::string& arguments) {
     const std::vector<std::string> words = wordsOf(arguments);
     if (name == "lose") {
         insistOn(words.size() == 1 || words.size() == 2, "lose METHOD [SECONDS]");
-        network.onNext(words[0], losing(words.size() == 2 ? secondsIn(words[1]) : 0));
+        network.onNext(words[0], Network::losing(words.size() == 2 ? secondsIn(words[1]) : 0));
     } else if (name == "hold") {
         insistOn(words.size() == 2, "hold METHOD SECONDS");
         network.delayNext(words[0], secondsIn(words[1]));

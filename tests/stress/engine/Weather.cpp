@@ -53,7 +53,7 @@ std::pair<std::string, Network::Rule> Weather::mishap() {
     switch (_dice.between(0, 19)) {
     case 0:
     case 1: return {"dropped", {.reachesServer = false}};
-    case 2: return {"reply lost", answering({.error = "Connection closed"})};
+    case 2: return {"reply lost", Network::losing()};
     case 3: return {"never answered", {.delay = 1e9}};
     case 4:
     case 5: return {"late", {.delay = PAST_THE_TIME_OUT + 15 * _dice.fraction()}};
