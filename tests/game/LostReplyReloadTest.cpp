@@ -141,5 +141,22 @@ TEST_F(LostReplyReloadTest, TheReloadWaitsForTheCallThatThePlayerWaitsFor) {
     EXPECT_EQ(callCount("Mobile.useItemGym"), 1);
 }
 
+// The reload's read can fail too, unheard, while the error of the lost action still speaks for both. The strip stays
+// as it was rather than empty until the gym is opened again.
+TEST_F(LostReplyReloadTest, TheGymKeepsItsSnacksWhenTheReloadFindsNoServer) {
+    openGym();
+    tap("USE");
+    dropConnection("Mobile.useItemGym");
+    answerTheRecord();
+    answerTheRecord();
+    ASSERT_TRUE(gateway->isWaiting(lastCall("Mobile.getGymItems")));
+    dropConnection("Mobile.getGymItems");
+    dismissMessage();
+    EXPECT_TRUE(shows("Egg"));
+    EXPECT_TRUE(shows("x5"));
+    tap("USE");
+    EXPECT_EQ(callCount("Mobile.useItemGym"), 2);
+}
+
 } // namespace
 } // namespace corvane
