@@ -105,7 +105,7 @@ void ViewBlockCorvane::menuTapped() {
         togglePlans();
 }
 
-// The block is asked for as its refresh asks for it, and the visited one again by its owner's name. Both are quiet.
+// The block is asked for as its refresh asks for it, and a visited one again by its owner's name, with no overlay.
 void ViewBlockCorvane::reload() {
     if (!isVisiting())
         _service->refresh();
