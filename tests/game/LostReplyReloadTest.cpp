@@ -118,5 +118,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, LostReplyReload,
                                                     "x4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The reload's reply would take the overlay away from a call that the player waits for, and free the keys under it.
+TEST_F(LostReplyReloadTest, TheReloadWaitsForTheCallThatThePlayerWaitsFor) {
+    openGym();
+    tap("USE");
+    dropConnection("Mobile.useItemGym");
+    dismissMessage();
+    tap("Strength");
+    tap("TRAIN");
+    const int lists = callCount("Mobile.getGymItems");
+
+    answerTheRecord();
+    answerTheRecord();
+    EXPECT_EQ(callCount("Mobile.getGymItems"), lists) << "not while the player waits for TRAIN";
+    EXPECT_TRUE(shows("Training strength 30 times..."));
+
+    answer("Mobile.train", {{"msg", "You gain 4 strength."}});
+    ASSERT_EQ(callCount("Mobile.getGymItems"), lists + 1);
+    answer("Mobile.getGymItems", {{"items", snacks(4)}});
+    dismissMessage();
+    EXPECT_TRUE(shows("x4"));
+    EXPECT_EQ(callCount("Mobile.useItemGym"), 1);
+}
+
+// The reload's read can fail too, unheard, while the error of the lost action still speaks for both. The strip stays
+// as it was rather than empty until the gym is opened again.
+TEST_F(LostReplyReloadTest, TheGymKeepsItsSnacksWhenTheReloadFindsNoServer) {
+    openGym();
+    tap("USE");
+    dropConnection("Mobile.useItemGym");
+    answerTheRecord();
+    answerTheRecord();
+    ASSERT_TRUE(gateway->isWaiting(lastCall("Mobile.getGymItems")));
+    dropConnection("Mobile.getGymItems");
+    dismissMessage();
+    EXPECT_TRUE(shows("Egg"));
+    EXPECT_TRUE(shows("x5"));
+    tap("USE");
+    EXPECT_EQ(callCount("Mobile.useItemGym"), 2);
+}
+
 } // namespace
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "game/mobile/CallMonitor.h"
 #include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/RecordCheck.h"
+#include "game/mobile/ScreenReload.h"
 #include "game/mobile/SessionFence.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/panels/PanelNames.h"
@@ -69,6 +70,7 @@ void CorvaneApp::connect() {
     _loadingOverlay = create<LoadingOverlay>(*this);
     _callMonitor = create<CallMonitor>(*this);
     _recordCheck = create<RecordCheck>(*this);
+    _screenReload = create<ScreenReload>(*this);
     _sessionFence = create<SessionFence>(*this);
 }
 

@@ -14,6 +14,7 @@ class GameScreen;
 class ImageLoader;
 class LoadingOverlay;
 class RecordCheck;
+class ScreenReload;
 class SessionFence;
 class UserObject;
 struct BuildingData;
@@ -120,6 +121,7 @@ private:
     Ref<LoadingOverlay> _loadingOverlay;
     Ref<CallMonitor> _callMonitor;
     Ref<RecordCheck> _recordCheck;
+    Ref<ScreenReload> _screenReload;
     Ref<SessionFence> _sessionFence;
     bool _appLoaded = false;
 };

@@ -1,8 +1,11 @@
 #include "framework/common/utils/RemoteImage.h"
 #include "framework/common/views/ViewManager.h"
 #include "framework/utils/AMFLoader.h"
+#include "game/block/map/BlockMap.h"
+#include "game/block/map/BuildingLayer.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/data/UserObject.h"
+#include "game/mobile/views/places/block/ViewBlockCorvane.h"
 #include "platform/display/render/RasterCache.h"
 #include "support/DriverTest.h"
 
@@ -69,7 +72,8 @@ TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
     network().dropNext("BlockService.gatherBuilding");
     network().dropNext("BlockService.refresh");
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap collectBadge\nexpect Error connecting\nkey back\nwait 61"));
-    EXPECT_EQ(callsOf("refresh"), 2);
+    // The block is read again once the record is sure, and that refresh is lost. The timer goes on all the same.
+    EXPECT_EQ(callsOf("refresh"), 3);
     EXPECT_TRUE(play("tap collectBadge\nexpect $25,045"));
     EXPECT_TRUE(logged("Building Collect"));
 }
@@ -202,6 +206,44 @@ TEST_F(BlockViewTest, OnlyWhatThePlayerWaitsForEndsAVisit) {
     driver().settle();
     EXPECT_TRUE(play("expect BUILDING PLANS\nexpect x45\nreject DonCalzone\nreject Loading"));
     EXPECT_EQ(callsOf("refresh"), wayHome + 1);
+}
+
+/// A collect whose reply is lost, and a record that is sure only 5 seconds later.
+class LostCollectTest : public BlockViewTest {
+protected:
+    void SetUp() override {
+        BlockViewTest::SetUp();
+        ASSERT_TRUE(play("tap GO TO BLOCK"));
+        network().onNext("BlockService.gatherBuilding", InterceptingTransport::losing());
+        network().onNext("Mobile.loadUser", {});
+        network().delayNext("Mobile.loadUser", 5);
+        ASSERT_TRUE(play("tap collectBadge\nexpect Error connecting to host\ntap txtMessage\nexpect x45"));
+    }
+};
+
+// The block is read again quietly, once the player waits for nothing: the till is empty.
+TEST_F(LostCollectTest, TheBlockIsReadAgainOnceThePlayerWaitsForNothing) {
+    network().delayNext("BlockService.build", 10);
+    ASSERT_TRUE(play("tap Lumber Yard\ntap BUILD\nexpect Beginning construction..."));
+    const int refreshes = callsOf("refresh");
+    EXPECT_TRUE(play("wait 6\nexpect Beginning construction..."));
+    EXPECT_EQ(callsOf("refresh"), refreshes) << "not while the player waits for the build";
+    EXPECT_TRUE(play("wait 5\nreject Beginning construction...\nreject x45\nreject Error"));
+    EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+    EXPECT_EQ(callsOf("gatherBuilding") + callsOf("build"), 2);
+}
+
+// A visit goes on, with the visited block asked for again. The way home brings the player's own.
+TEST_F(LostCollectTest, AVisitedBlockIsAskedForAgain) {
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    const int views = callsOf("view");
+    constexpr int RENUMBERED = 424242;
+    changeNext("view", [](const Value& params) { params["block"]["buildings"].items().at(0).set("id", RENUMBERED); });
+    EXPECT_TRUE(play("wait 6\nexpect DonCalzone\nreject BUILDING PLANS\nreject Error"));
+    ASSERT_EQ(callsOf("view"), views + 1);
+    EXPECT_EQ(network().calls.last("BlockService.view").arguments.items().at(1), "DonCalzone");
+    EXPECT_TRUE(app().view<ViewBlockCorvane>()->map()->buildings().buildingById(RENUMBERED));
+    EXPECT_TRUE(play("key back\nexpect BUILDING PLANS\nreject x45"));
 }
 
 // Should a tap get past the overlay before this session's key has come, it sends nothing, and the calls that go once

@@ -69,6 +69,16 @@ void CVSubPanelGym::onShow(std::string_view savedHeader) {
     removeChild(_snackBar);
     _snackBar = addChild(create<SnackBar>(imageLoader, callback(this, &CVSubPanelGym::useItem)), "snackBar");
     refreshStats();
+    requestItems();
+}
+
+// The strip stays until the items come. Should the read fail, unheard behind the error of the action that made the
+// reload due, the player keeps the snacks to tap rather than an empty strip.
+void CVSubPanelGym::reload() {
+    requestItems();
+}
+
+void CVSubPanelGym::requestItems() {
     callWithLoading("Loading...", "Mobile.getGymItems", sessionID());
 }
 

@@ -16,6 +16,7 @@ public:
 
     void updateUser(const Ref<UserObject>& record) override;
     void onShow(std::string_view savedHeader) override;
+    void reload() override;
     void amfUpdate(const AMFLoaderEvent& reply) override;
     void onHide() override;
 
@@ -26,6 +27,7 @@ private:
     void createStatTabs();
     void chooseStat(std::string_view stat) { _stat = stat; }
     void refreshStats();
+    void requestItems();
     void train();
     void onTrained(const AMFLoaderEvent& reply);
     void flashHint();

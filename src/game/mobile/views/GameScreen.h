@@ -16,6 +16,9 @@ public:
     virtual void backTapped() {}
     /// The MENU key, while this is the active view.
     virtual void menuTapped() {}
+    /// Asks the server again for what the screen shows, as it does when it opens, but sends no action again and opens
+    /// no modal itself. A screen that shows what the server holds says here how it asks for it: see ScreenReload.
+    virtual void reload() {}
 };
 
 } // namespace corvane

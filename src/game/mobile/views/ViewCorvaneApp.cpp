@@ -10,7 +10,6 @@
 #include "game/mobile/CorvaneBottomNav.h"
 #include "game/mobile/CorvaneUserConsole.h"
 #include "game/mobile/LoadingOverlay.h"
-#include "game/mobile/RecordCheck.h"
 #include "game/mobile/events/CorvaneAppAPICallEvent.h"
 #include "game/mobile/events/CorvaneAppLoadingEvent.h"
 #include "game/mobile/events/CorvanePanelEvents.h"
@@ -21,7 +20,6 @@
 #include "game/mobile/views/PanelFrame.h"
 #include "game/mobile/views/ViewRequests.h"
 #include "platform/display/Stage.h"
-#include "platform/events/Clock.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>
@@ -51,8 +49,6 @@ void ViewCorvaneApp::viewInitialized() {
     _callGuard = std::make_unique<CallGuard>(loader);
     loader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &ViewCorvaneApp::onReply);
     loader->addEventListener(AMFCallEvent::CALL_ENDED, this, &ViewCorvaneApp::onCallEnded);
-    corvaneApp->recordCheck().addEventListener(RecordCheck::RECORD_IS_SURE, this, &ViewCorvaneApp::onRecordIsSure);
-    corvaneApp->loadingOverlay().addEventListener(LoadingOverlay::HIDDEN, this, &ViewCorvaneApp::onOverlayHidden);
 }
 
 void ViewCorvaneApp::createFrame() {
@@ -81,8 +77,6 @@ void ViewCorvaneApp::onShow() {
 
 void ViewCorvaneApp::onHide() {
     MobileViewCorvane::onHide();
-    // It will be shown anew.
-    _reloadIsDue = false;
     _callGuard->forgetWaitingCalls();
     if (const auto panel = _currentPanel)
         panel->onHide();
@@ -206,23 +200,8 @@ void ViewCorvaneApp::onCallEnded(const AMFCallEvent& event) {
     _callGuard->endCall(event.request->requestID);
 }
 
-// An action's reply was lost, and what the panel shows may be out of date: a mail sent, a member demoted, an item used.
-void ViewCorvaneApp::onRecordIsSure() {
-    _reloadIsDue = active();
-    reloadPanel();
-}
-
-// Not at once: whoever hid the overlay may be about to show it again.
-void ViewCorvaneApp::onOverlayHidden() {
-    if (_reloadIsDue)
-        Clock::current().after(0, callback(this, &ViewCorvaneApp::reloadPanel));
-}
-
-// Not while the player waits for a call: the reload's reply would take the overlay away from it.
-void ViewCorvaneApp::reloadPanel() {
-    if (!_reloadIsDue || corvaneApp->isLoading())
-        return;
-    _reloadIsDue = false;
+// The panel shows what the server holds on the tabs that are chosen: a mail sent, a member demoted, an item used.
+void ViewCorvaneApp::reload() {
     if (const auto panel = _currentPanel)
         panel->reload();
 }

@@ -55,6 +55,7 @@ public:
     void onShow() override;
     void onHide() override;
     void backTapped() override;
+    void reload() override;
 
 protected:
     void viewInitialized() override;
@@ -69,9 +70,6 @@ private:
 
     void onReply(const AMFLoaderEvent& reply);
     void onCallEnded(const AMFCallEvent& event);
-    void onRecordIsSure();
-    void onOverlayHidden();
-    void reloadPanel();
 
     void onAPICall(const CorvaneAppAPICallEvent& event);
     void onAnalyticsCall(const CorvaneAppAPICallEvent& event);
@@ -89,8 +87,6 @@ private:
     std::unique_ptr<CallGuard> _callGuard;
     /// By panel key. It outlives a log-out.
     std::map<std::string, std::string> _savedSelectedHeaders;
-    /// The panel is to ask again for what it shows, once the player waits for nothing.
-    bool _reloadIsDue = false;
 };
 
 } // namespace corvane

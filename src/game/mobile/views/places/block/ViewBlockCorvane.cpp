@@ -105,6 +105,14 @@ void ViewBlockCorvane::menuTapped() {
         togglePlans();
 }
 
+// The block is asked for as its refresh asks for it, and a visited one again by its owner's name, with no overlay.
+void ViewBlockCorvane::reload() {
+    if (!isVisiting())
+        _service->refresh();
+    else if (!_visitedName.empty())
+        _service->call(BlockService::VIEW, {_visitedName});
+}
+
 void ViewBlockCorvane::collectAll() {
     _actions->collectAll();
 }

@@ -24,6 +24,7 @@ public:
     void amfUpdate(const AMFLoaderEvent& reply) override;
     void backTapped() override;
     void menuTapped() override;
+    void reload() override;
 
     /// To be set before it is shown.
     std::string sessionId;
@@ -55,6 +56,8 @@ private:
     BlockData _blockData;
     Ref<BlockService> _service;
     Ref<BlockActions> _actions;
+    /// As the player searched for it. Empty when the reply that began the visit came after its call's time-out.
+    std::string _visitedName;
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "framework/mobile/ui/TapButton.h"
 #include "framework/utils/AMFLoaderEvent.h"
+#include "framework/utils/AMFLoaderRequest.h"
 #include "game/block/data/BlockLimits.h"
 #include "game/block/data/CorvaneBlockSystem.h"
 #include "game/block/map/BlockMap.h"
@@ -32,6 +33,12 @@ bool isTextlessFailure(const AMFLoaderEvent& reply) {
 }
 
 /// What the player is told of a reply; none when all is well. Most successes keep their error texts to themselves.
+/// The player whose block a view reply shows, as the call named them.
+std::string ownerNameOf(const AMFLoaderEvent& reply) {
+    const auto& request = reply.request();
+    return request && request->params.size() > 1 ? request->params[1].toText() : "";
+}
+
 std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
     if (isTextlessFailure(reply))
         return "An unknown error has occurred";
@@ -98,8 +105,11 @@ void ViewBlockCorvane::updateVisit(const AMFLoaderEvent& reply) {
             closeSearch();
         return;
     }
-    if (reply.success)
+    if (reply.success) {
         setIsVisiting(reply.methodCalled == BlockService::VIEW);
+        if (isVisiting())
+            _visitedName = ownerNameOf(reply);
+    }
     // Ids are unique only within one block.
     if (wasVisiting || isVisiting())
         _map->buildings().removeAllBuildings();
