@@ -317,6 +317,44 @@ TEST_F(LoginTest, ARememberedPasswordThatTheServerRefusesIsForgotten) {
     EXPECT_EQ(field("txtPass"), "");
 }
 
+TEST_F(LoginTest, ARememberedPasswordOutlastsEveryFailureButARefusalOfIt) {
+    const auto failNamelessly = [&] {
+        const RecordedCall call = lastCall("Mobile.init");
+        const Value reply = ScriptedGateway::envelope(call);
+        reply.set("status", false);
+        gateway->reply(call, reply);
+    };
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a fault of the server",
+         [&] { refuse("Mobile.init", "Something went wrong on the server. Nothing was changed."); }},
+        {"another error", [&] { refuse("Mobile.init", "Come back later"); }},
+        {"an error without a text", [&] { refuse("Mobile.init", ""); }},
+        {"no success and no error", failNamelessly},
+        {"a lost reply", [&] { dropConnection("Mobile.init"); }},
+        {"a time-out", [&] { wait(TIME_OUT_SECONDS); }},
+    };
+    signInRemembered();
+    int signIns = 1;
+    for (const auto& [failure, fail] : failures) {
+        launchToLogin();
+        ASSERT_EQ(callCount("Mobile.init"), ++signIns) << failure;
+        fail();
+        settle();
+        EXPECT_EQ(activeView(), "view_login") << failure;
+        EXPECT_FALSE(app->isLoading()) << failure;
+        EXPECT_EQ(field("txtPass"), "cannoli") << failure;
+        EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}})) << failure;
+        EXPECT_EQ(secrets->secrets.size(), 1U) << failure;
+        dismissMessage();
+        tap("SIGN IN");
+        ASSERT_EQ(callCount("Mobile.init"), ++signIns) << failure;
+        EXPECT_EQ(sentCredential(1), "cannoli") << failure;
+    }
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), signIns + 1);
+    EXPECT_EQ(sentCredential(1), "cannoli");
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyWithTheNameItWasFilledInWith) {
     signInRemembered();
     const auto backAtLogin = [&] {
