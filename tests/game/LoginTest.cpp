@@ -399,6 +399,41 @@ TEST_F(LoginTest, ASignOutsDeleteThatTheKeyringCouldNotDoIsAskedAgainAtEachStart
     EXPECT_EQ(field("txtName"), "Vincenzo");
 }
 
+TEST_F(LoginTest, AKeyringThatAnswersLateFillsInNobody) {
+    const auto bravoSignsIn = [&] {
+        fill("txtName", "Bravo");
+        fill("txtPass", "bravo-pw");
+        tap("SIGN IN");
+        answer("Mobile.init", {{"session", SESSION}});
+        answer("Mobile.loadUser", {{"user", userRecord({{"name", "Bravo"}})}});
+    };
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"types a name", [&] { fill("txtName", "Bravo"); }},
+        {"types a password", [&] { fill("txtPass", "bravo-pw"); }},
+        {"signs in", bravoSignsIn},
+        {"signs in and out", [&] { bravoSignsIn(), press(Key::Back), tap("OKAY"); }},
+        {"signs up", [&] { tap("SIGN UP"); }},
+    };
+    for (const auto& [row, act] : meanwhile) {
+        secrets->secrets.clear();
+        signInRemembered();
+        // The keyring is slow to answer the next start.
+        secrets->lock();
+        launchToLogin();
+        ASSERT_EQ(field("txtPass"), "") << row;
+        act();
+        const int signInsOfThePlayer = callCount("Mobile.init");
+        secrets->unlock();
+        settle();
+        if (app->activeModal())
+            press(Key::Back);
+        EXPECT_NE(field("txtName"), "Vincenzo") << row;
+        EXPECT_NE(field("txtPass"), "cannoli") << row;
+        EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << row;
+        EXPECT_EQ(callCount("Mobile.init"), signInsOfThePlayer) << row;
+    }
+}
+
 TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {
     signInRemembered();
     for (auto& [name, secret] : secrets->secrets)

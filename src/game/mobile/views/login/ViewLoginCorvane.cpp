@@ -76,7 +76,7 @@ void ViewLoginCorvane::setUpFacebook() {
         return removeChild(child("btnFacebook"));
     _facebook = create<FacebookSignIn>(*corvaneApp, social);
     TabButton::fromArt(*this, "btnFacebook", FACEBOOK_SIZE, "Connect with Facebook",
-                       callback(_facebook, &FacebookSignIn::start));
+                       callback(this, &ViewLoginCorvane::signInWithFacebook));
 }
 
 void ViewLoginCorvane::attachListeners() {
@@ -101,17 +101,23 @@ void ViewLoginCorvane::onShow() {
     attachListeners();
     Stage::current().setFocus(_txtName->length() == 0 ? _txtName : _txtPass);
     refreshButton();
-    _rememberedLogin->read(callback(this, &ViewLoginCorvane::onRemembered));
+    _rememberedLogin->read(callback(this, &ViewLoginCorvane::onRemembered, ++_rememberedRead));
 }
 
 void ViewLoginCorvane::onHide() {
     MobileViewCorvane::onHide();
     detachListeners();
+    endWaitForRemembered();
 }
 
-void ViewLoginCorvane::onRemembered(const Login& login) {
-    // The keyring can take so long that the player has found another way in.
-    if (!active() || _txtPass->length() > 0 || corvaneApp->isLoading())
+// The keyring can take so long that the player has typed, found another way in, or come and gone. What it brings
+// then would fill in somebody else's login.
+void ViewLoginCorvane::endWaitForRemembered() {
+    ++_rememberedRead;
+}
+
+void ViewLoginCorvane::onRemembered(const Login& login, unsigned read) {
+    if (read != _rememberedRead || corvaneApp->isLoading())
         return;
     if (login.password.empty())
         return onRememberedName(login.name);
@@ -144,12 +150,14 @@ void ViewLoginCorvane::refreshButton() {
 
 // A password from the keyring goes out only under the name that it was kept with.
 void ViewLoginCorvane::onNameChanged() {
+    endWaitForRemembered();
     if (std::exchange(_passwordIsRemembered, false))
         _txtPass->setText("");
     refreshButton();
 }
 
 void ViewLoginCorvane::onPasswordChanged() {
+    endWaitForRemembered();
     _passwordIsRemembered = false;
     refreshButton();
 }
@@ -182,6 +190,7 @@ void ViewLoginCorvane::signIn() {
         return askFor(_txtName);
     if (_txtPass->length() == 0)
         return askFor(_txtPass);
+    endWaitForRemembered();
     _sent = {_txtName->text(), _txtPass->text()};
     _sentRemembered = _passwordIsRemembered;
     showLoading(signingInText(_sent.name));
@@ -193,6 +202,7 @@ std::string ViewLoginCorvane::signingInText(const std::string& typedName) {
 }
 
 void ViewLoginCorvane::signUp() {
+    endWaitForRemembered();
     corvaneApp->logAnalyticEvent("Register Clicked");
     corvaneApp->showViewByName(ViewModalRegister::VIEW_NAME);
 }
@@ -219,6 +229,11 @@ void ViewLoginCorvane::deleteSavedData() {
 void ViewLoginCorvane::forgetPassword() {
     _rememberedLogin->forgetPassword();
     _rememberCheck->setTicked(false);
+}
+
+void ViewLoginCorvane::signInWithFacebook() {
+    endWaitForRemembered();
+    _facebook->start();
 }
 
 const SocialProfile* ViewLoginCorvane::facebookProfile() const {
