@@ -110,7 +110,8 @@ TEST_F(LoginTest, ARememberedLoginSignsInByItselfOnceARun) {
     tap("rememberCheck");
     tap("SIGN IN");
     answer("Mobile.init", {{"session", SESSION}});
-    EXPECT_EQ(storedRecord(), Value::record());
+    // The file cannot know that the delete was done, and has the next start ask again.
+    EXPECT_EQ(storedRecord(), Value::record({{"u", ""}, {"p", ""}}));
     EXPECT_TRUE(secrets->secrets.empty());
 }
 
@@ -317,6 +318,44 @@ TEST_F(LoginTest, ARememberedPasswordThatTheServerRefusesIsForgotten) {
     EXPECT_EQ(field("txtPass"), "");
 }
 
+TEST_F(LoginTest, ARememberedPasswordOutlastsEveryFailureButARefusalOfIt) {
+    const auto failNamelessly = [&] {
+        const RecordedCall call = lastCall("Mobile.init");
+        const Value reply = ScriptedGateway::envelope(call);
+        reply.set("status", false);
+        gateway->reply(call, reply);
+    };
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a fault of the server",
+         [&] { refuse("Mobile.init", "Something went wrong on the server. Nothing was changed."); }},
+        {"another error", [&] { refuse("Mobile.init", "Come back later"); }},
+        {"an error without a text", [&] { refuse("Mobile.init", ""); }},
+        {"no success and no error", failNamelessly},
+        {"a lost reply", [&] { dropConnection("Mobile.init"); }},
+        {"a time-out", [&] { wait(TIME_OUT_SECONDS); }},
+    };
+    signInRemembered();
+    int signIns = 1;
+    for (const auto& [failure, fail] : failures) {
+        launchToLogin();
+        ASSERT_EQ(callCount("Mobile.init"), ++signIns) << failure;
+        fail();
+        settle();
+        EXPECT_EQ(activeView(), "view_login") << failure;
+        EXPECT_FALSE(app->isLoading()) << failure;
+        EXPECT_EQ(field("txtPass"), "cannoli") << failure;
+        EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}})) << failure;
+        EXPECT_EQ(secrets->secrets.size(), 1U) << failure;
+        dismissMessage();
+        tap("SIGN IN");
+        ASSERT_EQ(callCount("Mobile.init"), ++signIns) << failure;
+        EXPECT_EQ(sentCredential(1), "cannoli") << failure;
+    }
+    launchToLogin();
+    EXPECT_EQ(callCount("Mobile.init"), signIns + 1);
+    EXPECT_EQ(sentCredential(1), "cannoli");
+}
+
 TEST_F(LoginTest, ARememberedPasswordGoesOnlyWithTheNameItWasFilledInWith) {
     signInRemembered();
     const auto backAtLogin = [&] {
@@ -359,6 +398,113 @@ TEST_F(LoginTest, ASignOutsDeleteThatTheKeyringCouldNotDoIsAskedAgainAtEachStart
     EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}, {"p", ""}}));
     EXPECT_EQ(callCount("Mobile.init"), 1);
     EXPECT_EQ(field("txtName"), "Vincenzo");
+}
+
+TEST_F(LoginTest, AKeyringThatAnswersLateFillsInNobody) {
+    const auto bravoSignsIn = [&] {
+        fill("txtName", "Bravo");
+        fill("txtPass", "bravo-pw");
+        tap("SIGN IN");
+        answer("Mobile.init", {{"session", SESSION}});
+        answer("Mobile.loadUser", {{"user", userRecord({{"name", "Bravo"}})}});
+    };
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"types a name", [&] { fill("txtName", "Bravo"); }},
+        {"types a password", [&] { fill("txtPass", "bravo-pw"); }},
+        {"signs in", bravoSignsIn},
+        {"signs in and out", [&] { bravoSignsIn(), press(Key::Back), tap("OKAY"); }},
+        {"signs up", [&] { tap("SIGN UP"); }},
+    };
+    for (const auto& [row, act] : meanwhile) {
+        secrets->secrets.clear();
+        signInRemembered();
+        // The keyring is slow to answer the next start.
+        secrets->lock();
+        launchToLogin();
+        ASSERT_EQ(field("txtPass"), "") << row;
+        act();
+        const int signInsOfThePlayer = callCount("Mobile.init");
+        secrets->unlock();
+        settle();
+        if (app->activeModal())
+            press(Key::Back);
+        EXPECT_NE(field("txtName"), "Vincenzo") << row;
+        EXPECT_NE(field("txtPass"), "cannoli") << row;
+        EXPECT_FALSE(loginView().child<Tick>("rememberCheck")->ticked()) << row;
+        EXPECT_EQ(callCount("Mobile.init"), signInsOfThePlayer) << row;
+    }
+}
+
+TEST_F(LoginTest, ADeleteThatTheKeyringCouldNotDoStaysOwedWhateverSignInsComeBetween) {
+    // Each asks for Vincenzo's password to be deleted while the keyring is locked again, as after its service was
+    // restarted.
+    const std::pair<const char*, std::function<void()>> askers[] = {
+        {"a sign-out", [&] { secrets->lock(), press(Key::Back), tap("OKAY"); }},
+        {"an unticked sign-in",
+         [&] {
+             tap("avatar"), refuse("Mobile.loadProfile", "Invalid session key"), dismissMessage();
+             secrets->lock();
+             tap("rememberCheck"), signIn();
+         }},
+        {"a refused password",
+         [&] { launchToLogin(), secrets->lock(), refuse("Mobile.init", "Invalid username/password"); }},
+    };
+    const auto bravoSignsIn = [&](bool ticked) {
+        launchToLogin();
+        fill("txtName", "Bravo");
+        fill("txtPass", "bravo-pw");
+        if (ticked)
+            tap("Stay logged in");
+        tap("SIGN IN");
+        answer("Mobile.init", {{"session", SESSION}});
+        answer("Mobile.loadUser", {{"user", userRecord({{"name", "Bravo"}})}});
+    };
+    const std::pair<const char*, std::function<void()>> between[] = {
+        {"nothing", [] {}},
+        {"an unticked sign-in", [&] { bravoSignsIn(false); }},
+        {"a ticked sign-in whose prompt is cancelled", [&] { bravoSignsIn(true), secrets->cancelPrompt(), settle(); }},
+        {"a ticked sign-in whose game ends before its prompt", [&] { bravoSignsIn(true), secrets->dropWaiting(); }},
+    };
+    for (const auto& [asker, askForTheDelete] : askers) {
+        for (const auto& [meanwhile, signInMeanwhile] : between) {
+            const std::string row = std::string(asker) + ", then " + meanwhile;
+            secrets->unlock();
+            secrets->secrets.clear();
+            MobileApplicationSettingsFile().saveData("init", Value::record());
+            signInRemembered();
+            askForTheDelete();
+            signInMeanwhile();
+            const int signIns = callCount("Mobile.init");
+            for (int start = 0; start < 2; ++start) {
+                launchToLogin();
+                EXPECT_FALSE(secrets->promptIsOpen()) << row;
+                EXPECT_EQ(secrets->secrets.size(), 1U) << row;
+            }
+            secrets->unlock();
+            launchToLogin();
+            EXPECT_TRUE(secrets->secrets.empty()) << row;
+            EXPECT_EQ(callCount("Mobile.init"), signIns) << row;
+        }
+    }
+}
+
+TEST_F(LoginTest, APasswordKeptAfterADeleteWasOwedIsNotDeletedByIt) {
+    signInRemembered();
+    secrets->lock();
+    press(Key::Back), tap("OKAY");
+    // Bravo asks to be remembered, and the keyring's prompt is answered.
+    fill("txtName", "Bravo");
+    fill("txtPass", "bravo-pw");
+    tap("Stay logged in");
+    tap("SIGN IN");
+    answer("Mobile.init", {{"session", SESSION}});
+    secrets->unlock();
+    settle();
+    for (int start = 0; start < 2; ++start) {
+        launchToLogin();
+        EXPECT_EQ(sentCredential(0), "Bravo");
+        EXPECT_EQ(sentCredential(1), "bravo-pw");
+    }
 }
 
 TEST_F(LoginTest, APasswordThatAnEarlierVersionKeptAloneStillSignsIn) {

@@ -20,6 +20,16 @@ void MemorySecretStore::remove(const std::string& name) {
 
 void MemorySecretStore::unlock() {
     _locked = false;
+    doWaiting();
+}
+
+void MemorySecretStore::cancelPrompt() {
+    const bool wasAvailable = std::exchange(available, false);
+    doWaiting();
+    available = wasAvailable;
+}
+
+void MemorySecretStore::doWaiting() {
     for (const Callback& operation : std::exchange(_waiting, {}))
         operation();
 }

@@ -21,6 +21,8 @@ public:
     void unlock();
     /// The program that asked ended with the prompt open: what waited is never done.
     void dropWaiting() { _waiting.clear(); }
+    /// The user dismisses the prompt: what waited fails, and the keyring stays locked.
+    void cancelPrompt();
     bool promptIsOpen() const { return !_waiting.empty(); }
 
     std::map<std::string, std::string> secrets;
@@ -29,6 +31,7 @@ public:
 
 private:
     void whenUnlocked(Callback operation, bool prompts = true);
+    void doWaiting();
     void readNow(const std::string& name, const CallbackOf<const std::string&>& onRead);
     void writeNow(const std::string& name, const std::string& secret, const CallbackOf<bool>& onWritten);
     void removeNow(const std::string& name);

@@ -38,10 +38,11 @@ std::string passwordFor(const std::string& name, const std::string& secret) {
 
 } // namespace
 
-// A sign-out's delete does nothing while the keyring is locked or gone. Unlike a read, a delete never asks for the
-// keyring to be unlocked, so it is asked again at every start until the player is remembered again.
+// A delete does nothing while the keyring is locked or gone, and says nothing of it: gnome-keyring answers as if it
+// had deleted. Unlike a read, a delete never asks for the keyring to be unlocked, so it stays owed and is asked again
+// at every start until a player is remembered again, which replaces whatever the keyring held.
 void RememberedLogin::construct() {
-    if (isSignedOut(readFile()))
+    if (owesDelete(readFile()))
         Platform::current().secrets->remove(secretName());
 }
 
@@ -63,35 +64,46 @@ void RememberedLogin::onPasswordRead(const std::string& secret, const std::strin
 }
 
 void RememberedLogin::write(const Login& login) {
+    const bool keyringMayHoldOne = mayHoldPassword(readFile());
     // The file names the player for the keyring only once the keyring has their password. Were the program to end
     // first (its unlock prompt still open), the next start would send this name with whatever password it held.
     markSignedOut(login.name);
-    Platform::current().secrets->write(secretName(), bound(login),
-                                       callback(this, &RememberedLogin::onPasswordWritten, login.name, ++_changes));
+    Platform::current().secrets->write(
+        secretName(), bound(login),
+        callback(this, &RememberedLogin::onPasswordWritten, login.name, keyringMayHoldOne, ++_changes));
 }
 
-void RememberedLogin::onPasswordWritten(bool kept, const std::string& name, unsigned change) {
+void RememberedLogin::onPasswordWritten(bool kept, const std::string& name, bool keyringMayHoldOne, unsigned change) {
     // A sign-in or sign-out since has the last word, and the keyring may no longer hold this password.
     if (change != _changes)
         return;
     // A name without its password would only be filled in, and a player who asked to be remembered would not expect
-    // that alone.
-    _file.saveData(RECORD, kept ? Value::record({{"u", name}}) : Value::record());
+    // that alone. A refused write leaves the keyring as it was, with any delete that it owed.
+    if (kept)
+        _file.saveData(RECORD, Value::record({{"u", name}}));
+    else if (keyringMayHoldOne)
+        markSignedOut("");
+    else
+        _file.saveData(RECORD, Value::record());
 }
 
 void RememberedLogin::forget() {
     ++_changes;
     // Touching the keyring may prompt for its password, which a player who never used it should be spared.
-    if (readFile() != Value::record())
-        Platform::current().secrets->remove(secretName());
-    _file.saveData(RECORD, Value::record());
+    if (mayHoldPassword(readFile()))
+        deletePassword("");
 }
 
 void RememberedLogin::forgetPassword() {
     ++_changes;
     // Whatever the file holds, or if it cannot be read, the keyring may have a password that would sign the player in
-    // again. The file first: whatever becomes of the delete, the mark keeps the next start from signing in.
-    markSignedOut(readFile()["u"].toText());
+    // again.
+    deletePassword(readFile()["u"].toText());
+}
+
+// The file first: whatever becomes of the delete, the mark keeps the next start from signing in, and has it ask again.
+void RememberedLogin::deletePassword(const std::string& nameToKeep) {
+    markSignedOut(nameToKeep);
     Platform::current().secrets->remove(secretName());
 }
 
@@ -99,8 +111,12 @@ void RememberedLogin::markSignedOut(const std::string& name) {
     _file.saveData(RECORD, Value::record({{"u", name}, {"p", ""}}));
 }
 
-bool RememberedLogin::isSignedOut(const Value& record) {
+bool RememberedLogin::owesDelete(const Value& record) {
     return record["p"] == Value("");
+}
+
+bool RememberedLogin::mayHoldPassword(const Value& record) {
+    return record != Value::record();
 }
 
 Value RememberedLogin::readFile() const {

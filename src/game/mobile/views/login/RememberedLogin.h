@@ -22,8 +22,9 @@ public:
     /// may have to be unlocked. What cannot be read counts as nothing.
     void read(Receiver receiver);
     void write(const Login& login);
+    /// Forgets the name too. A password that the keyring may hold is to be deleted all the same.
     void forget();
-    /// Keeps the name with an empty password, so that no start signs anybody in, or asks the keyring, until the
+    /// Keeps the name with an empty password, so that no start signs anybody in, or reads the keyring, until the
     /// player is remembered again.
     void forgetPassword();
 
@@ -32,9 +33,13 @@ protected:
 
 private:
     Value readFile() const;
+    void deletePassword(const std::string& nameToKeep);
     void markSignedOut(const std::string& name);
-    static bool isSignedOut(const Value& record);
-    void onPasswordWritten(bool kept, const std::string& name, unsigned change);
+    /// The keyring has a delete to do, which may not have been done.
+    static bool owesDelete(const Value& record);
+    /// Only a record that was never written, or was emptied with nothing owed, vouches for an empty keyring.
+    static bool mayHoldPassword(const Value& record);
+    void onPasswordWritten(bool kept, const std::string& name, bool keyringMayHoldOne, unsigned change);
     void onPasswordRead(const std::string& secret, const std::string& name, const Receiver& receiver);
 
     MobileApplicationSettingsFile _file;

@@ -25,6 +25,8 @@ constexpr TabButton::Size LOGIN_SIZE{218, 77, 40};
 constexpr TabButton::Size REGISTER_SIZE{220, 55, 30};
 constexpr TabButton::Size FACEBOOK_SIZE{450, 70, 30};
 constexpr Point FLASH_OFFSET{49, 3};
+/// The server's word that the name and password do not match.
+constexpr std::string_view WRONG_LOGIN = "Invalid username/password";
 
 /// The reason that a refusal gives, or else a general one.
 std::string reasonOf(const AMFLoaderEvent& reply) {
@@ -74,7 +76,7 @@ void ViewLoginCorvane::setUpFacebook() {
         return removeChild(child("btnFacebook"));
     _facebook = create<FacebookSignIn>(*corvaneApp, social);
     TabButton::fromArt(*this, "btnFacebook", FACEBOOK_SIZE, "Connect with Facebook",
-                       callback(_facebook, &FacebookSignIn::start));
+                       callback(this, &ViewLoginCorvane::signInWithFacebook));
 }
 
 void ViewLoginCorvane::attachListeners() {
@@ -99,17 +101,23 @@ void ViewLoginCorvane::onShow() {
     attachListeners();
     Stage::current().setFocus(_txtName->length() == 0 ? _txtName : _txtPass);
     refreshButton();
-    _rememberedLogin->read(callback(this, &ViewLoginCorvane::onRemembered));
+    _rememberedLogin->read(callback(this, &ViewLoginCorvane::onRemembered, ++_rememberedRead));
 }
 
 void ViewLoginCorvane::onHide() {
     MobileViewCorvane::onHide();
     detachListeners();
+    endWaitForRemembered();
 }
 
-void ViewLoginCorvane::onRemembered(const Login& login) {
-    // The keyring can take so long that the player has found another way in.
-    if (!active() || _txtPass->length() > 0 || corvaneApp->isLoading())
+// The keyring can take so long that the player has typed, found another way in, or come and gone. What it brings
+// then would fill in somebody else's login.
+void ViewLoginCorvane::endWaitForRemembered() {
+    ++_rememberedRead;
+}
+
+void ViewLoginCorvane::onRemembered(const Login& login, unsigned read) {
+    if (read != _rememberedRead || corvaneApp->isLoading())
         return;
     if (login.password.empty())
         return onRememberedName(login.name);
@@ -142,12 +150,14 @@ void ViewLoginCorvane::refreshButton() {
 
 // A password from the keyring goes out only under the name that it was kept with.
 void ViewLoginCorvane::onNameChanged() {
+    endWaitForRemembered();
     if (std::exchange(_passwordIsRemembered, false))
         _txtPass->setText("");
     refreshButton();
 }
 
 void ViewLoginCorvane::onPasswordChanged() {
+    endWaitForRemembered();
     _passwordIsRemembered = false;
     refreshButton();
 }
@@ -180,6 +190,7 @@ void ViewLoginCorvane::signIn() {
         return askFor(_txtName);
     if (_txtPass->length() == 0)
         return askFor(_txtPass);
+    endWaitForRemembered();
     _sent = {_txtName->text(), _txtPass->text()};
     _sentRemembered = _passwordIsRemembered;
     showLoading(signingInText(_sent.name));
@@ -191,6 +202,7 @@ std::string ViewLoginCorvane::signingInText(const std::string& typedName) {
 }
 
 void ViewLoginCorvane::signUp() {
+    endWaitForRemembered();
     corvaneApp->logAnalyticEvent("Register Clicked");
     corvaneApp->showViewByName(ViewModalRegister::VIEW_NAME);
 }
@@ -219,6 +231,11 @@ void ViewLoginCorvane::forgetPassword() {
     _rememberCheck->setTicked(false);
 }
 
+void ViewLoginCorvane::signInWithFacebook() {
+    endWaitForRemembered();
+    _facebook->start();
+}
+
 const SocialProfile* ViewLoginCorvane::facebookProfile() const {
     return _facebook && _facebook->profile() ? &*_facebook->profile() : nullptr;
 }
@@ -236,7 +253,8 @@ void ViewLoginCorvane::amfUpdate(const AMFLoaderEvent& reply) {
 
 void ViewLoginCorvane::onInitReply(const AMFLoaderEvent& reply) {
     if (const auto error = firstErrorOf(reply)) {
-        if (_sentRemembered)
+        // Any other failure, a fault of the server's too, says nothing of the password, which is to sign in next time.
+        if (_sentRemembered && error == WRONG_LOGIN)
             forgetRefusedPassword();
         corvaneApp->showError(*error);
     } else {

@@ -42,7 +42,8 @@ private:
     void attachListeners();
     void detachListeners();
 
-    void onRemembered(const Login& login);
+    void endWaitForRemembered();
+    void onRemembered(const Login& login, unsigned read);
     void onRememberedName(const std::string& name);
     void refreshButton();
     void onNameChanged();
@@ -53,6 +54,7 @@ private:
     void signIn();
     static std::string signingInText(const std::string& typedName);
     void signUp();
+    void signInWithFacebook();
 
     void onInitReply(const AMFLoaderEvent& reply);
     void forgetRefusedPassword();
@@ -68,6 +70,9 @@ private:
     Ref<FacebookSignIn> _facebook;
     /// No login of this run has succeeded yet, so a remembered one starts by itself.
     bool _firstLogin = true;
+    /// Counts the reads of the remembered login. Only the last one's answer counts, and only until the player
+    /// types, signs in or leaves this view.
+    unsigned _rememberedRead = 0;
     /// The password field holds what the keyring kept for the name in the name field.
     bool _passwordIsRemembered = false;
     /// What the last sign-in by name and password sent: the name as typed. Only its reply reaches this view.
