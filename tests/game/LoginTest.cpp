@@ -554,7 +554,7 @@ TEST_F(RegisterTest, ARegistrationThatThePlayerWasToldFailedSignsNobodyIn) {
                 tap("btnClose");
             else
                 dismissMessage();
-            const auto lateReply = [&, &slowStep = slowStep] {
+            const auto lateReply = [&] {
                 gateway->answer(slow, slowStep == "Mobile.register"
                                           ? Value::record({{"session", "kimo-session"}})
                                           : Value::record({{"user", userRecord({{"id", 8}, {"name", "Kimo"}})}}));

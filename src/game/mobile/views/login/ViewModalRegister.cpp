@@ -202,7 +202,8 @@ void ViewModalRegister::onReply(const AMFLoaderEvent& reply) {
     onRefused(*error);
 }
 
-// By the same answers before, perhaps, whose reply never reached the player. The overlay stays for the sign-in.
+// The account may be the one that these answers made before, whose reply never reached the player. The overlay stays
+// up for the sign-in.
 void ViewModalRegister::onTaken() {
     send("Mobile.init", {loginCredential(_sent.name), loginCredential(_sent.password)});
 }

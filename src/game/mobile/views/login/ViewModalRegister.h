@@ -67,14 +67,14 @@ private:
             return std::tie(name, password) < std::tie(other.name, other.password);
         }
     };
-    /// What the registration, or the sign-in, whose reply the form waits for sent, and its request id.
+    /// What the registration or the sign-in that the form waits for sent, and its request id.
     Sent _sent;
     std::string _awaited;
-    /// What the registrations sent since a player was last loaded sent. One whose reply was lost or came too late, or
-    /// whose player could not be loaded, may have made an account: the player's own, if the same are sent again, the
-    /// name is taken, and they sign in.
+    /// The answers of each registration sent since a player was last loaded. One whose reply was lost or came too
+    /// late, or whose player could not be loaded, may have made an account. If the same answers are sent again and the
+    /// name is taken, signing in with them tells whether it is the player's own.
     std::set<Sent> _unsettled;
-    /// The registration awaited sent what one of those did.
+    /// The registration awaited had its answers among those when it was sent.
     bool _sentBefore = false;
 };
 
