@@ -561,14 +561,26 @@ protected:
         press(Key::Enter);
     }
 
-    void walkThrough(std::string_view password = "pass word", std::string_view retyped = "pass word") {
+    /// Answers every step, up to the e-mail address, which is typed but not sent.
+    void fillIn(std::string_view name, std::string_view password = "pass word",
+                std::string_view retyped = "pass word") {
         tap("SIGN UP");
-        answerStep("Big Tony");
+        answerStep(name);
         tap("FEMALE");
         tap("NEXT");
         answerStep(password);
         answerStep(retyped);
-        answerStep(" tony @example.com");
+        fill("txtData", " tony @example.com");
+    }
+
+    void walkThrough(std::string_view password = "pass word", std::string_view retyped = "pass word") {
+        registerAs("Big Tony", password, retyped);
+    }
+
+    void registerAs(std::string_view name, std::string_view password = "pass word",
+                    std::string_view retyped = "pass word") {
+        fillIn(name, password, retyped);
+        press(Key::Enter);
     }
 
     std::string step() const { return app->activeModal()->child<TextField>("txtFieldName")->text(); }
@@ -668,6 +680,158 @@ TEST_F(RegisterTest, AReplyAfterBackLeavesNoOverlay) {
     answer("Mobile.register", {{"session", SESSION}});
     EXPECT_FALSE(app->isLoading());
     EXPECT_EQ(activeView(), "view_login");
+}
+
+TEST_F(RegisterTest, ARegistrationThatThePlayerWasToldFailedSignsNobodyIn) {
+    // Kimo's registration, or the load of his record, is slow; he is told that it failed and registers Lena instead.
+    // His late reply comes while her answers are typed, while her registration is awaited, or after it.
+    for (const std::string_view slowStep : {"Mobile.register", "Mobile.loadUser"}) {
+        for (const std::string_view lateReplyComes : {"while typing", "while waiting", "last"}) {
+            const std::string row = std::string(slowStep) + ", late reply " + std::string(lateReplyComes);
+            launchToLogin();
+            const int loadsBefore = callCount("Mobile.loadUser");
+            registerAs("Kimo");
+            if (slowStep == "Mobile.loadUser")
+                answer("Mobile.register", {{"session", "kimo-session"}});
+            const RecordedCall slow = lastCall(slowStep);
+            wait(TIME_OUT_SECONDS + 0.4);
+            ASSERT_TRUE(shows("Error connecting to host", ERROR_COLOR)) << row;
+            if (activeModal() == "modal_register")
+                tap("btnClose");
+            else
+                dismissMessage();
+            const auto lateReply = [&] {
+                gateway->answer(slow, slowStep == "Mobile.register"
+                                          ? Value::record({{"session", "kimo-session"}})
+                                          : Value::record({{"user", userRecord({{"id", 8}, {"name", "Kimo"}})}}));
+                settle();
+            };
+
+            fillIn("Lena");
+            if (lateReplyComes == "while typing")
+                lateReply();
+            ASSERT_EQ(activeModal(), "modal_register") << row;
+            press(Key::Enter);
+            if (lateReplyComes == "while waiting")
+                lateReply();
+            EXPECT_TRUE(shows("Attempting to register as Lena...")) << row;
+            answer("Mobile.register", {{"session", "lena-session"}});
+            answer("Mobile.loadUser", {{"user", userRecord({{"id", 9}, {"name", "Lena"}})}});
+            if (lateReplyComes == "last")
+                lateReply();
+
+            EXPECT_EQ(activeView(), "corvane_app") << row;
+            EXPECT_EQ(app->user->userName, "Lena") << row;
+            EXPECT_FALSE(app->isLoading()) << row;
+            const int kimosLoads = slowStep == "Mobile.loadUser" ? 1 : 0;
+            EXPECT_EQ(callCount("Mobile.loadUser"), loadsBefore + kimosLoads + 1) << row;
+            EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({"lena-session"})) << row;
+        }
+    }
+}
+
+TEST_F(RegisterTest, ARegistrationWhoseReplyWasLostLeadsIntoTheAccountItMade) {
+    // Nino's account is made, but he never hears so. Registering again, with REGISTER or from the start, finds the
+    // name taken: he is signed in with the name and password that he sent, and told nothing of the name.
+    const struct {
+        const char* loss;
+        std::function<void()> lose;
+        bool fromTheStart;
+    } rows[] = {
+        {"connection dropped", [&] { dropConnection("Mobile.register"); }, false},
+        {"timed out", [&] { wait(TIME_OUT_SECONDS); }, false},
+        {"answered after the time-out",
+         [&] {
+             const RecordedCall slow = lastCall("Mobile.register");
+             wait(TIME_OUT_SECONDS);
+             gateway->answer(slow, Value::record({{"session", "nino-session"}}));
+             settle();
+         },
+         false},
+        {"timed out, typed again", [&] { wait(TIME_OUT_SECONDS); }, true},
+        {"load of the record timed out, typed again",
+         [&] {
+             answer("Mobile.register", {{"session", "nino-session"}});
+             wait(TIME_OUT_SECONDS);
+         },
+         true},
+    };
+    for (const auto& [loss, lose, fromTheStart] : rows) {
+        launchToLogin();
+        const int registrations = callCount("Mobile.register");
+        const int loads = callCount("Mobile.loadUser");
+        registerAs("Nino");
+        lose();
+        wait(0.4);
+        ASSERT_TRUE(shows("Error connecting to host", ERROR_COLOR)) << loss;
+        if (!fromTheStart) {
+            tap("REGISTER");
+        } else {
+            if (activeModal() == "modal_register")
+                tap("btnClose");
+            else
+                dismissMessage();
+            registerAs("Nino");
+        }
+        refuse("Mobile.register", "Name is already in use");
+        ASSERT_EQ(lastCall().method, "Mobile.init") << loss;
+        EXPECT_EQ(sentCredential(0), "Nino") << loss;
+        EXPECT_EQ(sentCredential(1), "pass word") << loss;
+        wait(0.4);
+        EXPECT_TRUE(shows("Attempting to register as Nino...")) << loss;
+        EXPECT_FALSE(shows("Name is already in use")) << loss;
+
+        answer("Mobile.init", {{"session", "nino-session-2"}});
+        EXPECT_TRUE(shows("Successfully registered! Logging in...")) << loss;
+        answer("Mobile.loadUser", {{"user", userRecord({{"name", "Nino"}})}});
+        EXPECT_EQ(activeView(), "corvane_app") << loss;
+        EXPECT_EQ(app->user->userName, "Nino") << loss;
+        EXPECT_EQ(callCount("Mobile.register"), registrations + 2) << loss;
+        const int lostLoads = std::string_view(loss).starts_with("load") ? 1 : 0;
+        EXPECT_EQ(callCount("Mobile.loadUser"), loads + lostLoads + 1) << loss;
+        EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({"nino-session-2"})) << loss;
+    }
+}
+
+TEST_F(RegisterTest, ATakenNameThatIsNotThePlayersOwnCanBeChanged) {
+    // Vincenzo is remembered, but his sign-in went unanswered: what the form does is none of his.
+    signInRemembered();
+    const auto kept = secrets->secrets;
+    launchToLogin();
+    ASSERT_EQ(callCount("Mobile.init"), 2);
+    dropConnection("Mobile.init");
+    dismissMessage();
+
+    // Somebody else took the name meanwhile, or the same name goes with another password.
+    registerAs("Nino", "one", "one");
+    dropConnection("Mobile.register");
+    tap("REGISTER");
+    refuse("Mobile.register", "Name is already in use");
+    refuse("Mobile.init", "Invalid username/password");
+    tap("btnClose");
+    registerAs("Pia", "one", "one");
+    dropConnection("Mobile.register");
+    tap("btnClose");
+    registerAs("Pia", "two", "two");
+    refuse("Mobile.register", "Name is already in use");
+    wait(0.4);
+    EXPECT_TRUE(shows("Name is already in use"));
+    EXPECT_FALSE(shows("Invalid username/password"));
+    EXPECT_FALSE(app->isLoading());
+    EXPECT_EQ(step(), "Username");
+    EXPECT_EQ(entry(), "Pia");
+    EXPECT_EQ(callCount("Mobile.init"), 3);
+
+    fill("txtData", "Pia2");
+    for (int turn = 0; turn < 5 && !app->isLoading(); ++turn)
+        press(Key::Enter);
+    EXPECT_EQ(sentCredential(0), "Pia2");
+    answer("Mobile.register", {{"session", SESSION}});
+    answer("Mobile.loadUser", {{"user", userRecord({{"name", "Pia2"}})}});
+    EXPECT_EQ(activeView(), "corvane_app");
+    EXPECT_EQ(callCount("Mobile.loadUser"), 2);
+    EXPECT_EQ(storedRecord(), Value::record({{"u", "Vincenzo"}}));
+    EXPECT_EQ(secrets->secrets, kept);
 }
 
 class FacebookTest : public GameTest {

@@ -11,10 +11,10 @@ namespace {
 /// Before the call monitor too, which would take back the message that such a call failed: for the player, it did.
 constexpr int FIRST_OF_ALL = 2000;
 
-/// The steps of getting in. Until a player is loaded, a load of the record is the last of them.
+/// The steps of getting in, a registration too. Until a player is loaded, a load of the record is the last of them.
 bool signsIn(std::string_view method) {
-    constexpr std::string_view STEPS[] = {"Mobile.init", "Mobile.facebookLogin", "Mobile.facebookRegister",
-                                          CorvaneApp::LOAD_USER};
+    constexpr std::string_view STEPS[] = {"Mobile.init", "Mobile.register", "Mobile.facebookLogin",
+                                          "Mobile.facebookRegister", CorvaneApp::LOAD_USER};
     return std::ranges::count(STEPS, method) > 0;
 }
 

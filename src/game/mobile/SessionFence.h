@@ -15,8 +15,8 @@ class CorvaneApp;
 ///
 /// - the session that asked for it is over. It could open a profile over the login view, put the last player's record
 ///   in place of the next one's, or end the new session as expired;
-/// - it is a sign-in, or the load of the player that follows one, and the player has been told that it failed or has
-///   asked for another since. It would sign in somebody other than the screen says.
+/// - it is a sign-in or a registration, or the load of the player that follows one, and the player has been told that
+///   it failed or has asked for another since. It would sign in somebody other than the screen says.
 class SessionFence : public Object {
 public:
     /// The app owns the fence, and so outlives it.

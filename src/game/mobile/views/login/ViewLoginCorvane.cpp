@@ -194,7 +194,8 @@ void ViewLoginCorvane::signIn() {
     _sent = {_txtName->text(), _txtPass->text()};
     _sentRemembered = _passwordIsRemembered;
     showLoading(signingInText(_sent.name));
-    corvaneApp->amfLoader->callMethod("Mobile.init", loginCredential(name), loginCredential(_sent.password));
+    _signInID = corvaneApp->amfLoader->callMethod("Mobile.init", loginCredential(name), loginCredential(_sent.password))
+                    ->requestID;
 }
 
 std::string ViewLoginCorvane::signingInText(const std::string& typedName) {
@@ -241,7 +242,7 @@ const SocialProfile* ViewLoginCorvane::facebookProfile() const {
 }
 
 void ViewLoginCorvane::amfUpdate(const AMFLoaderEvent& reply) {
-    if (reply.methodCalled == "init")
+    if (reply.methodCalled == "init" && reply.requestID == _signInID) // The registration form signs in too.
         onInitReply(reply);
     else if (reply.methodCalled == "facebookLogin")
         onFacebookLoginReply(reply);

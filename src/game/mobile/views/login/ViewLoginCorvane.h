@@ -77,6 +77,8 @@ private:
     bool _passwordIsRemembered = false;
     /// What the last sign-in by name and password sent: the name as typed. Only its reply reaches this view.
     Login _sent;
+    /// The request id of that sign-in.
+    std::string _signInID;
     /// That password came from the keyring, which is to forget it if the server refuses it.
     bool _sentRemembered = false;
 };

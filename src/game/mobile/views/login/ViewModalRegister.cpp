@@ -4,6 +4,7 @@
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/TabButton.h"
 #include "game/mobile/Tick.h"
+#include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/login/LoginCredential.h"
 #include "game/mobile/views/login/ViewLoginCorvane.h"
 #include "game/shared/Replies.h"
@@ -43,6 +44,8 @@ struct Correction {
 
 constexpr const char* PASSWORDS_DIFFER = "Please enter matching passwords";
 constexpr const char* GENERAL_ERROR = "Error encountered creating your account, please try again!";
+constexpr const char* NAME_TAKEN = "Name is already in use";
+constexpr const char* WRONG_LOGIN = "Invalid username/password";
 
 constexpr Correction LOGIN_DATA_ERRORS[] = {
     {PASSWORDS_DIFFER, PASSWORD_STEP},
@@ -52,10 +55,10 @@ constexpr Correction LOGIN_DATA_ERRORS[] = {
     {"Please enter a name", NAME_STEP},
     {"Please choose a gender", GENDER_STEP},
     {"Invalid gender", GENDER_STEP},
-    {"Name is already in use", NAME_STEP},
+    {NAME_TAKEN, NAME_STEP},
     {"Email is already in use", EMAIL_STEP},
     {GENERAL_ERROR, NAME_STEP},
-    {"Invalid username/password", NAME_STEP},
+    {WRONG_LOGIN, NAME_STEP},
     {"Please enter a email", EMAIL_STEP, "Please enter a valid email address"},
 };
 
@@ -77,6 +80,7 @@ void ViewModalRegister::viewInitialized() {
     _btnNext = TabButton::fromArt(*this, "btnNext", NEXT_SIZE, "NEXT", callback(this, &ViewModalRegister::next));
     _btnRegister =
         TabButton::fromArt(*this, "btnRegister", NEXT_SIZE, "REGISTER", callback(this, &ViewModalRegister::submit));
+    user->addEventListener(UserObject::EVENT_USER_DATA_LOADED, this, &ViewModalRegister::onPlayerLoaded);
 }
 
 void ViewModalRegister::setParams(const Value::List& params) {
@@ -171,20 +175,45 @@ void ViewModalRegister::submit() {
     if (entered[DATA_PASSWORD_1] != entered[DATA_PASSWORD_2])
         return onRefused(PASSWORDS_DIFFER);
     showRegistering(entered[DATA_USERNAME]);
-    corvaneApp->amfLoader->callMethod(
-        "Mobile.register", loginCredential(text::removeWhitespace(entered[DATA_USERNAME])),
-        loginCredential(entered[DATA_PASSWORD_1]), loginCredential(entered[DATA_PASSWORD_2]),
-        text::removeWhitespace(entered[DATA_EMAIL]), entered[DATA_GENDER]);
+    _sent = {text::removeWhitespace(entered[DATA_USERNAME]), entered[DATA_PASSWORD_1]};
+    _sentBefore = !_unsettled.insert(_sent).second;
+    send("Mobile.register",
+         {loginCredential(_sent.name), loginCredential(_sent.password), loginCredential(entered[DATA_PASSWORD_2]),
+          text::removeWhitespace(entered[DATA_EMAIL]), entered[DATA_GENDER]});
 }
 
+void ViewModalRegister::send(std::string_view method, const Value::List& arguments) {
+    _awaited = corvaneApp->amfLoader->callMethodWith(method, arguments)->requestID;
+}
+
+// Only the reply to what the form sent last, and only while the player waits for it: see SessionFence.
 void ViewModalRegister::onReply(const AMFLoaderEvent& reply) {
-    if (reply.methodCalled != "register")
+    if (reply.requestID != _awaited)
         return;
+    _awaited.clear();
+    const auto error = firstErrorOf(reply);
+    if (!error)
+        return onRegistered(reply.params["session"].toText());
+    if (reply.methodCalled == "init")
+        return onSignInRefused(*error);
+    if (*error == NAME_TAKEN && _sentBefore)
+        return onTaken();
     hideLoading();
-    if (const auto error = firstErrorOf(reply))
-        onRefused(*error);
-    else
-        onRegistered(reply.params["session"].toText());
+    onRefused(*error);
+}
+
+// The account may be the one that these answers made before, whose reply never reached the player. The overlay stays
+// up for the sign-in.
+void ViewModalRegister::onTaken() {
+    send("Mobile.init", {loginCredential(_sent.name), loginCredential(_sent.password)});
+}
+
+// The name is somebody else's, or goes with another password: for this player it is taken.
+void ViewModalRegister::onSignInRefused(const std::string& error) {
+    hideLoading();
+    if (error == WRONG_LOGIN)
+        _unsettled.erase(_sent);
+    onRefused(error == WRONG_LOGIN ? NAME_TAKEN : error);
 }
 
 void ViewModalRegister::onRefused(const std::string& error) {

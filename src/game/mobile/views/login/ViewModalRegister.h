@@ -3,6 +3,8 @@
 #include "game/mobile/views/login/RegistrationForm.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace corvane {
 
@@ -38,9 +40,13 @@ private:
     void next();
 
     void submit();
+    void send(std::string_view method, const Value::List& arguments);
     void onReply(const AMFLoaderEvent& reply);
+    void onTaken();
+    void onSignInRefused(const std::string& error);
     void onRefused(const std::string& error);
     void onRegistered(const std::string& session);
+    void onPlayerLoaded() { _unsettled.clear(); }
 
     Ref<TextField> _txtFieldName;
     Ref<TextField> _txtDescription;
@@ -53,6 +59,23 @@ private:
 
     std::size_t _currentStep = 0;
     std::map<std::string_view, std::string> _loginDataEntered;
+
+    struct Sent {
+        std::string name; // without blanks
+        std::string password;
+        bool operator<(const Sent& other) const {
+            return std::tie(name, password) < std::tie(other.name, other.password);
+        }
+    };
+    /// What the registration or the sign-in that the form waits for sent, and its request id.
+    Sent _sent;
+    std::string _awaited;
+    /// The answers of each registration sent since a player was last loaded. One whose reply was lost or came too
+    /// late, or whose player could not be loaded, may have made an account. If the same answers are sent again and the
+    /// name is taken, signing in with them tells whether it is the player's own.
+    std::set<Sent> _unsettled;
+    /// The registration awaited had its answers among those when it was sent.
+    bool _sentBefore = false;
 };
 
 } // namespace corvane
