@@ -32,13 +32,13 @@ bool isTextlessFailure(const AMFLoaderEvent& reply) {
     return firstErrorOf(reply) == "";
 }
 
-/// What the player is told of a reply; none when all is well. Most successes keep their error texts to themselves.
 /// The player whose block a view reply shows, as the call named them.
 std::string ownerNameOf(const AMFLoaderEvent& reply) {
     const auto& request = reply.request();
     return request && request->params.size() > 1 ? request->params[1].toText() : "";
 }
 
+/// What the player is told of a reply; none when all is well. Most successes keep their error texts to themselves.
 std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
     if (isTextlessFailure(reply))
         return "An unknown error has occurred";
