@@ -25,8 +25,6 @@ constexpr TabButton::Size LOGIN_SIZE{218, 77, 40};
 constexpr TabButton::Size REGISTER_SIZE{220, 55, 30};
 constexpr TabButton::Size FACEBOOK_SIZE{450, 70, 30};
 constexpr Point FLASH_OFFSET{49, 3};
-/// The server's word that the name and password do not match.
-constexpr std::string_view WRONG_LOGIN = "Invalid username/password";
 
 /// The reason that a refusal gives, or else a general one.
 std::string reasonOf(const AMFLoaderEvent& reply) {

@@ -45,7 +45,6 @@ struct Correction {
 constexpr const char* PASSWORDS_DIFFER = "Please enter matching passwords";
 constexpr const char* GENERAL_ERROR = "Error encountered creating your account, please try again!";
 constexpr const char* NAME_TAKEN = "Name is already in use";
-constexpr const char* WRONG_LOGIN = "Invalid username/password";
 
 constexpr Correction LOGIN_DATA_ERRORS[] = {
     {PASSWORDS_DIFFER, PASSWORD_STEP},
