@@ -1,14 +1,10 @@
 #pragma once
 
 #include "framework/mobile/core/MobileApplicationSettingsFile.h"
+#include "game/mobile/views/login/Login.h"
 #include "platform/events/Callback.h"
 
 namespace corvane {
-
-struct Login {
-    std::string name;
-    std::string password;
-};
 
 /// The login that a player asked this device to keep: the name in a settings file, the password in the keyring.
 class RememberedLogin : public Object {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/mobile/views/login/Login.h"
 #include "game/mobile/views/login/RegistrationForm.h"
 
 #include <map>
 #include <set>
-#include <tuple>
 
 namespace corvane {
 
@@ -60,20 +60,14 @@ private:
     std::size_t _currentStep = 0;
     std::map<std::string_view, std::string> _loginDataEntered;
 
-    struct Sent {
-        std::string name; // without blanks
-        std::string password;
-        bool operator<(const Sent& other) const {
-            return std::tie(name, password) < std::tie(other.name, other.password);
-        }
-    };
-    /// What the registration or the sign-in that the form waits for sent, and its request id.
-    Sent _sent;
+    /// What the registration or the sign-in that the form waits for sent (the name without blanks), and its request
+    /// id.
+    Login _sent;
     std::string _awaited;
     /// The answers of each registration sent since a player was last loaded. One whose reply was lost or came too
     /// late, or whose player could not be loaded, may have made an account. If the same answers are sent again and the
     /// name is taken, signing in with them tells whether it is the player's own.
-    std::set<Sent> _unsettled;
+    std::set<Login> _unsettled;
     /// The registration awaited had its answers among those when it was sent.
     bool _sentBefore = false;
 };
