@@ -1,6 +1,7 @@
 #include "game/mobile/views/places/block/BlockService.h"
 
 #include "framework/utils/AMFLoader.h"
+#include "framework/utils/AMFLoaderEvent.h"
 #include "game/mobile/CorvaneApp.h"
 
 namespace corvane {
@@ -11,6 +12,7 @@ void BlockService::open(const std::string& sessionId) {
         forget();
     else if (_block == Block::Current)
         _block = Block::Earlier;
+    _initRefused = false;
     _app.showLoading(LOADING);
     init();
 }
@@ -25,6 +27,17 @@ void BlockService::onBlockLoaded(const Value& key) {
     _block = _blockKey.truthy() ? Block::Current : Block::Missing;
 }
 
+void BlockService::onBlockLost() {
+    _block = Block::Missing;
+    _initRefused = false;
+}
+
+// The next refresh is an init, which brings the plans too.
+void BlockService::onBlockShown() {
+    if (_block == Block::Missing && _blockKey.truthy())
+        _block = Block::Earlier;
+}
+
 void BlockService::forget() {
     _blockKey = nullptr;
     _block = Block::Missing;
@@ -32,6 +45,7 @@ void BlockService::forget() {
 
 void BlockService::close() {
     _open = false;
+    _visit = nullptr;
     stopAutoRefresh();
 }
 
@@ -39,7 +53,10 @@ Ref<const AMFLoaderRequest> BlockService::call(std::string_view method, Value::L
     if (!canCall())
         return nullptr;
     arguments.insert(arguments.begin(), _blockKey);
-    return _app.amfLoader->callMethodWith(method, std::move(arguments));
+    auto request = _app.amfLoader->callMethodWith(method, std::move(arguments));
+    if (method == VIEW)
+        _visit = request;
+    return request;
 }
 
 Ref<const AMFLoaderRequest> BlockService::callWithLoading(std::string_view message, std::string_view method,
@@ -57,9 +74,22 @@ void BlockService::refresh() {
         call(REFRESH);
 }
 
+void BlockService::goHome() {
+    _visit = nullptr;
+    callWithLoading("Loading your block...", REFRESH);
+}
+
+// A reply that is no longer awaited has lost its request.
+bool BlockService::bringsAwaitedVisit(const AMFLoaderEvent& reply) const {
+    return _visit && reply.request() == _visit;
+}
+
+// A block that the view waits for is asked for again soon, so that it comes within seconds of the server answering.
 void BlockService::restartAutoRefresh() {
-    if (_open)
-        _autoRefreshTimer.start(callback(this, &BlockService::refresh));
+    if (!_open)
+        return;
+    _autoRefreshTimer.setDelay(_block == Block::Missing && !_initRefused ? RETRY_DELAY : AUTO_REFRESH_DELAY);
+    _autoRefreshTimer.start(callback(this, &BlockService::refresh));
 }
 
 } // namespace corvane

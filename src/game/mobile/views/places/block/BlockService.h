@@ -5,6 +5,7 @@
 
 namespace corvane {
 
+class AMFLoaderEvent;
 struct AMFLoaderRequest;
 class CorvaneApp;
 
@@ -40,7 +41,11 @@ public:
     /// The block that the opening asked for has been drawn. An empty `key` keeps the one there was.
     void onBlockLoaded(const Value& key);
     /// The map no longer shows the player's block, and the next refresh asks for all of it.
-    void onBlockLost() { _block = Block::Missing; }
+    void onBlockLost();
+    /// A reply has drawn the player's block, without the plans and the key that only an init brings.
+    void onBlockShown();
+    /// The server has refused the init: the block is asked for again at the usual pace, not soon.
+    void onInitRefused() { _initRefused = true; }
     /// Another player has signed in.
     void forget();
     /// The map shows the present session's block, and calls can go out with its key.
@@ -53,12 +58,19 @@ public:
 
     /// The refresh that no tap asked for.
     void refresh();
+    /// The player leaves a visit. A visited block that is still on its way is not shown after that.
+    void goHome();
+    /// Whether the reply brings the block of the latest visit asked for, in time. Another visit may have been asked for
+    /// since, and after a time-out the player has been told that the search failed, and has gone on.
+    bool bringsAwaitedVisit(const AMFLoaderEvent& reply) const;
     /// Counts the time to the next refresh from now.
     void restartAutoRefresh();
     void stopAutoRefresh() { _autoRefreshTimer.stop(); }
 
 private:
     static constexpr double AUTO_REFRESH_DELAY = 30'000;
+    /// While the view waits for the block, and the server has not refused it.
+    static constexpr double RETRY_DELAY = 5'000;
 
     /// How far the player's block has come.
     enum class Block {
@@ -78,6 +90,9 @@ private:
     std::string _sessionId;
     Value _blockKey = nullptr;
     Block _block = Block::Missing;
+    bool _initRefused = false;
+    /// The latest call for another player's block, until the player goes home.
+    Ref<const AMFLoaderRequest> _visit;
     bool _open = false;
 };
 

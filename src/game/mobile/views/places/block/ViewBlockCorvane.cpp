@@ -109,7 +109,7 @@ void ViewBlockCorvane::menuTapped() {
 void ViewBlockCorvane::reload() {
     if (!isVisiting())
         _service->refresh();
-    else if (!_visitedName.empty())
+    else
         _service->call(BlockService::VIEW, {_visitedName});
 }
 
@@ -119,7 +119,7 @@ void ViewBlockCorvane::collectAll() {
 
 void ViewBlockCorvane::onSearchClosed() {
     if (isVisiting())
-        _service->callWithLoading("Loading your block...", BlockService::REFRESH);
+        _service->goHome();
 }
 
 void ViewBlockCorvane::onBuildingComplete() {

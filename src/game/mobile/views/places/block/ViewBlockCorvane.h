@@ -44,19 +44,22 @@ private:
     void onCallEnded(const AMFCallEvent& event);
 
     // In ViewBlockReplies.cpp.
+    void catchUpWith(const AMFLoaderEvent& reply);
+    bool waitsFor(const AMFLoaderEvent& reply) const;
     void updatePlayerInfo(const Value& user);
     void setBlockData(const Value& params);
     void updateVisit(const AMFLoaderEvent& reply);
     void updateBlock(const Value& block);
     void updateMaxSize(const Value& block);
     void updateCollectAll(const Value& user);
+    void onHomeBlockShown();
     void showOutcome(const AMFLoaderEvent& reply);
     void showGathered(const AMFLoaderEvent& reply);
 
     BlockData _blockData;
     Ref<BlockService> _service;
     Ref<BlockActions> _actions;
-    /// As the player searched for it. Empty when the reply that began the visit came after its call's time-out.
+    /// As the player searched for it.
     std::string _visitedName;
 };
 

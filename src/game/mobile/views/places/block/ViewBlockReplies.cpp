@@ -8,6 +8,7 @@
 #include "game/block/widgets/BlockPlayerInfo.h"
 #include "game/block/widgets/PlansPanel.h"
 #include "game/block/widgets/ResourceBar.h"
+#include "game/mobile/CallKinds.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/views/places/block/BlockActions.h"
 #include "game/mobile/views/places/block/BlockService.h"
@@ -54,17 +55,18 @@ std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
 // The loading overlay needs no word here: it goes with the call that it was raised for.
 void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
     if (!CorvaneBlockSystem::stepClock(reply.serverTime))
-        return;
+        return catchUpWith(reply);
     const Value& params = reply.params;
     updatePlayerInfo(params["user"]);
-    // Such as the record that the client reads by itself: it tells nothing of the block that the player visits.
-    if (isVisiting() && !app().playerWaitsFor(reply.requestID))
+    if (!waitsFor(reply))
         return;
     if (isOversized(params["block"]))
         return app().showError("This block is too large to be shown.");
     if (reply.methodCalled == BlockService::INIT) {
-        if (firstErrorOf(reply))
+        if (firstErrorOf(reply)) {
+            _service->onInitRefused();
             return showOutcome(reply);
+        }
         setBlockData(params);
     }
     updateVisit(reply);
@@ -73,7 +75,24 @@ void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
     if (!isVisiting())
         _resourceBar->updateResources(params["resources"]);
     updateCollectAll(params["user"]);
+    if (!isVisiting() && reply.success && params["block"].isRecord())
+        onHomeBlockShown();
     showOutcome(reply);
+}
+
+// A newer reply came first and may not tell what this action did, as a refusal to collect tells nothing of the collect
+// that emptied the till. The block is asked for again, so that it shows nothing that the server no longer holds.
+void ViewBlockCorvane::catchUpWith(const AMFLoaderEvent& reply) {
+    if (!isVisiting() && reply.methodCalled.starts_with(BlockService::PREFIX) && !fetchesList(reply.methodCalled))
+        _service->refresh();
+}
+
+// A visited block comes only with the latest search that is still awaited. During a visit nothing else counts that the
+// player does not wait for, such as the record that the client reads by itself: it tells nothing of the visited block.
+bool ViewBlockCorvane::waitsFor(const AMFLoaderEvent& reply) const {
+    if (reply.methodCalled == BlockService::VIEW)
+        return _service->bringsAwaitedVisit(reply);
+    return !isVisiting() || app().playerWaitsFor(reply.requestID);
 }
 
 void ViewBlockCorvane::updatePlayerInfo(const Value& user) {
@@ -92,6 +111,11 @@ void ViewBlockCorvane::setBlockData(const Value& params) {
     _resourceBar->setResources(params["resources"]);
     _map->buildings().setBuildings(block["buildings"]);
     _service->onBlockLoaded(params["blockkey"]);
+}
+
+// By whatever reply it came, the player's block is there, and the overlay need wait no longer.
+void ViewBlockCorvane::onHomeBlockShown() {
+    _service->onBlockShown();
     if (_service->hasBlock())
         app().endStandBy(*this);
 }
