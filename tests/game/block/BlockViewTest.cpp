@@ -116,6 +116,47 @@ TEST_F(BlockViewTest, BackLeavesAVisitWhoseWayHomeFails) {
     }
 }
 
+// The player was told that the search failed and went on: its late reply shows nothing.
+TEST_F(BlockViewTest, ASearchAnsweredAfterItsTimeOutStartsNoVisit) {
+    network().delayNext("BlockService.view", 25);
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter\nwait 21\nexpect Error connecting\n"
+                     "tap txtMessage\ntap txtSearch\nkey select-all\ntype NonnaRosa\nkey back\nwait 5"));
+    EXPECT_TRUE(play("expect BUILDING PLANS\nexpect x45\nreject DonCalzone"));
+    const int refreshes = callsOf("refresh");
+    EXPECT_TRUE(play("wait 31"));
+    EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+}
+
+// Whichever reply brings the player's block ends the wait for it, and a block that got none is asked for again soon.
+TEST_F(BlockViewTest, TheBlockComesSoonAfterAWayHomeOrAnOpeningWithoutItsReply) {
+    const std::string comes = "expect Error connecting to host\ntap txtMessage\nexpect Loading block...\nwait 5\n"
+                              "reject Loading block...\nexpect BUILDING PLANS\nexpect x45";
+    network().onNext("BlockService.init", InterceptingTransport::losing());
+    EXPECT_TRUE(play("tap GO TO BLOCK\n" + comes));
+    const struct {
+        InterceptingTransport::Rule rule;
+        std::string untilTheError;
+    } ways[] = {
+        // The late reply comes before the next try would.
+        {{.delay = 23}, "wait 21\n"},
+        {InterceptingTransport::losing(), ""},
+    };
+    for (const auto& way : ways) {
+        ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+        network().onNext("BlockService.refresh", way.rule);
+        EXPECT_TRUE(play("tap btnCloseSearch\n" + way.untilTheError + comes));
+    }
+}
+
+// The refusal of COLLECT ALL comes first, and the collect's success is passed over as older. The till is empty all the
+// same.
+TEST_F(BlockViewTest, ACollectPassedOverAsOlderLeavesNothingToCollect) {
+    network().delayNext("BlockService.gatherBuilding", 5);
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap collectBadge\nwait 1\ntap COLLECT ALL\n"
+                     "expect There is nothing to collect yet.\ntap txtMessage\nwait 5"));
+    EXPECT_TRUE(play("reject x45\nreject COLLECT ALL\nexpect $25,045"));
+}
+
 TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnCloseBlock"));
     network().offline = true;
@@ -219,7 +260,39 @@ protected:
         network().delayNext("Mobile.loadUser", 5);
         ASSERT_TRUE(play("tap collectBadge\nexpect Error connecting to host\ntap txtMessage\nexpect x45"));
     }
+
+    /// The record comes, and the reload that follows it is answered 3 seconds later. Whether the overlay was up
+    /// meanwhile.
+    bool reloadRaisesOverlay(const std::string& method, InterceptingTransport::Rule rule = {}) {
+        rule.delay = 3;
+        network().onNext("BlockService." + method, std::move(rule));
+        EXPECT_TRUE(play("wait 6"));
+        const bool raised = app().isLoading();
+        EXPECT_TRUE(play("wait 3"));
+        return raised;
+    }
 };
+
+// A visit that has ended is none of the reload's business.
+TEST_F(LostCollectTest, TheReloadAtHomeAsksQuietlyForTheHomeBlockAlone) {
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nkey back\nexpect BUILDING PLANS"));
+    const int views = callsOf("view");
+    const int refreshes = callsOf("refresh");
+    EXPECT_FALSE(reloadRaisesOverlay("refresh"));
+    EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+    EXPECT_EQ(callsOf("view"), views);
+    EXPECT_TRUE(play("expect BUILDING PLANS\nreject x45\nreject DonCalzone"));
+}
+
+TEST_F(LostCollectTest, TheReloadDuringASecondVisitAsksForTheBlockVisitedLast) {
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\ntap txtSearch\nkey select-all\ntype NonnaRosa\n"
+                     "key enter\nexpect NonnaRosa\nreject BUILDING PLANS"));
+    const int views = callsOf("view");
+    EXPECT_FALSE(reloadRaisesOverlay("view"));
+    ASSERT_EQ(callsOf("view"), views + 1);
+    EXPECT_EQ(network().calls.last("BlockService.view").arguments.items().at(1).toText(), "NonnaRosa");
+    EXPECT_TRUE(play("reject BUILDING PLANS\nreject Error"));
+}
 
 // The block is read again quietly, once the player waits for nothing: the till is empty.
 TEST_F(LostCollectTest, TheBlockIsReadAgainOnceThePlayerWaitsForNothing) {
@@ -238,8 +311,10 @@ TEST_F(LostCollectTest, AVisitedBlockIsAskedForAgain) {
     ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
     const int views = callsOf("view");
     constexpr int RENUMBERED = 424242;
-    changeNext("view", [](const Value& params) { params["block"]["buildings"].items().at(0).set("id", RENUMBERED); });
-    EXPECT_TRUE(play("wait 6\nexpect DonCalzone\nreject BUILDING PLANS\nreject Error"));
+    EXPECT_FALSE(reloadRaisesOverlay("view", InterceptingTransport::rewriting([](const Value& envelope) {
+        envelope["params"]["block"]["buildings"].items().at(0).set("id", RENUMBERED);
+    })));
+    EXPECT_TRUE(play("expect DonCalzone\nreject BUILDING PLANS\nreject Error"));
     ASSERT_EQ(callsOf("view"), views + 1);
     EXPECT_EQ(network().calls.last("BlockService.view").arguments.items().at(1), "DonCalzone");
     EXPECT_TRUE(app().view<ViewBlockCorvane>()->map()->buildings().buildingById(RENUMBERED));
