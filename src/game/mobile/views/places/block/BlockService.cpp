@@ -2,6 +2,7 @@
 
 #include "framework/utils/AMFLoader.h"
 #include "framework/utils/AMFLoaderEvent.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 
 namespace corvane {
@@ -68,6 +69,7 @@ Ref<const AMFLoaderRequest> BlockService::callWithLoading(std::string_view messa
 
 // Until the opening's block has come, the init is asked for again, as it alone brings the plans and a key.
 void BlockService::refresh() {
+    const CallsByItself byItself(_app);
     if (_open && _block != Block::Current)
         init();
     else

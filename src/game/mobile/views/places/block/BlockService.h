@@ -56,7 +56,7 @@ public:
     Ref<const AMFLoaderRequest> callWithLoading(std::string_view message, std::string_view method,
                                                 Value::List arguments = {});
 
-    /// The refresh that no tap asked for.
+    /// The refresh that no tap asked for: the client's own call (see CallsByItself).
     void refresh();
     /// The player leaves a visit. A visited block that is still on its way is not shown after that.
     void goHome();
