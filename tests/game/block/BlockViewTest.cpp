@@ -311,9 +311,10 @@ TEST_F(LostCollectTest, AVisitedBlockIsAskedForAgain) {
     ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
     const int views = callsOf("view");
     constexpr int RENUMBERED = 424242;
-    EXPECT_FALSE(reloadRaisesOverlay("view", InterceptingTransport::rewriting([](const Value& envelope) {
+    const auto renumber = [](const Value& envelope) {
         envelope["params"]["block"]["buildings"].items().at(0).set("id", RENUMBERED);
-    })));
+    };
+    EXPECT_FALSE(reloadRaisesOverlay("view", InterceptingTransport::rewriting(renumber)));
     EXPECT_TRUE(play("expect DonCalzone\nreject BUILDING PLANS\nreject Error"));
     ASSERT_EQ(callsOf("view"), views + 1);
     EXPECT_EQ(network().calls.last("BlockService.view").arguments.items().at(1), "DonCalzone");
