@@ -793,6 +793,26 @@ TEST_F(RegisterTest, ARegistrationWhoseReplyWasLostLeadsIntoTheAccountItMade) {
     }
 }
 
+TEST_F(RegisterTest, ARegistrationThatTheServerRefusedLeadsIntoNoAccount) {
+    // Nino's answers are refused, and sent again as they stand: the name that is then taken is somebody else's, and
+    // his password goes to nobody's account.
+    for (const char* firstRefusal : {"Name is already in use", "Email is already in use", "Invalid gender"}) {
+        launchToLogin();
+        const int registrations = callCount("Mobile.register");
+        registerAs("Nino");
+        refuse("Mobile.register", firstRefusal);
+        for (int turn = 0; turn < 5 && !app->isLoading(); ++turn)
+            press(Key::Enter);
+        ASSERT_EQ(callCount("Mobile.register"), registrations + 2) << firstRefusal;
+        refuse("Mobile.register", "Name is already in use");
+        wait(0.4);
+        EXPECT_EQ(callCount("Mobile.init"), 0) << firstRefusal;
+        EXPECT_TRUE(shows("Name is already in use")) << firstRefusal;
+        EXPECT_FALSE(app->isLoading()) << firstRefusal;
+        EXPECT_EQ(step(), "Username") << firstRefusal;
+    }
+}
+
 TEST_F(RegisterTest, ATakenNameThatIsNotThePlayersOwnCanBeChanged) {
     // Vincenzo is remembered, but his sign-in went unanswered: what the form does is none of his.
     signInRemembered();
