@@ -414,7 +414,10 @@ TEST_F(LoginTest, AKeyringThatAnswersLateFillsInNobody) {
         {"signs in", bravoSignsIn},
         {"signs in and out", [&] { bravoSignsIn(), press(Key::Back), tap("OKAY"); }},
         {"signs up", [&] { tap("SIGN UP"); }},
+        // Facebook knows no player with Mia's profile, and offers its registration form.
+        {"connects with Facebook", [&] { tap("Connect with Facebook"), refuse("Mobile.facebookLogin", "Unknown"); }},
     };
+    platform.social = create<SocialExtension>(SocialProfile{"1001", "Mia", "female", "mia@example.com"});
     for (const auto& [row, act] : meanwhile) {
         secrets->secrets.clear();
         signInRemembered();
