@@ -15,6 +15,7 @@ protected:
     }
 
     void send(std::string_view method) { panel->makeAPICall(method); }
+    void sendByItself(std::string_view method) { panel->makeOwnCall(method); }
 
     void sendWithOverlay(std::string_view method) {
         app->showLoading();
@@ -78,7 +79,7 @@ TEST_F(CallMonitorTest, AnOverlayPassesToACallMadeOnTheReply) {
 }
 
 TEST_F(CallMonitorTest, AnOverlayForADroppedCallGoesWithTheLastCall) {
-    send("Mobile.getShouts");
+    sendByItself("Mobile.getShouts");
     sendWithOverlay("Mobile.getShouts");
     answer("Mobile.getShouts");
     EXPECT_FALSE(app->isLoading());
@@ -88,7 +89,7 @@ TEST_F(CallMonitorTest, AnOverlayForADroppedCallLeavesTheNextRefreshQuiet) {
     send("Mobile.bust");
     sendWithOverlay("Mobile.bust");
     wait(1);
-    send("BlockService.refresh");
+    sendByItself("BlockService.refresh");
     dropConnection("BlockService.refresh");
     EXPECT_TRUE(app->isLoading());
     EXPECT_FALSE(showsError());
@@ -103,7 +104,7 @@ TEST_F(CallMonitorTest, OnlyAReplyThatThePlayerWaitsForTakesTheOverlayAway) {
     wait(TIME_OUT_SECONDS);
     dismissMessage();
     const RecordedCall late = lastCall("Mobile.doCrime");
-    send("Mobile.getShouts");
+    sendByItself("Mobile.getShouts");
     sendWithOverlay("Mobile.bust");
     app->updateUser();
     for (const char* quiet : {"Mobile.getShouts", "Mobile.loadUser"}) {
@@ -119,7 +120,7 @@ TEST_F(CallMonitorTest, OnlyAReplyThatThePlayerWaitsForTakesTheOverlayAway) {
 
 // The guard dropped the repeat of a call that the client had made by itself, and the overlay waits for that one.
 TEST_F(CallMonitorTest, TheFailureOfACallThatTheOverlayCameToWaitForIsTold) {
-    send("Mobile.getShouts");
+    sendByItself("Mobile.getShouts");
     sendWithOverlay("Mobile.getShouts");
     EXPECT_EQ(callCount("Mobile.getShouts"), 1);
     wait(TIME_OUT_SECONDS);
@@ -129,19 +130,28 @@ TEST_F(CallMonitorTest, TheFailureOfACallThatTheOverlayCameToWaitForIsTold) {
 
 TEST_F(CallMonitorTest, ARefreshFailsSilentlyUnlessThePlayerAskedForIt) {
     sendWithOverlay("BlockService.build");
-    send("BlockService.refresh");
+    sendByItself("BlockService.refresh");
     dropConnection("BlockService.refresh");
     EXPECT_TRUE(app->isLoading());
-    send("BlockService.refresh");
+    sendByItself("BlockService.refresh");
     answer("BlockService.build");
     EXPECT_FALSE(app->isLoading());
     wait(TIME_OUT_SECONDS);
     EXPECT_FALSE(showsError());
 
-    for (const char* method : {"Mobile.getShouts", "Mobile.loadUser"}) {
-        sendWithOverlay(method);
-        dropConnection(method);
-        EXPECT_TRUE(showsError()) << method;
+    // Who made the call decides, not its method.
+    const std::function<void()> askedFor[] = {
+        [&] { send("BlockService.refresh"); },
+        [&] { sendWithOverlay("BlockService.refresh"); },
+        [&] {
+            app->showLoading();
+            sendByItself("BlockService.refresh");
+        },
+    };
+    for (const auto& ask : askedFor) {
+        ask();
+        dropConnection("BlockService.refresh");
+        EXPECT_TRUE(showsError());
         dismissMessage();
         wait(1);
     }
@@ -157,7 +167,7 @@ TEST_F(CallMonitorTest, AStandingOverlayGivesWayAndComesBackUntilTheWaitEnds) {
     EXPECT_TRUE(shows("Waiting..."));
 
     // A call of its own, made under it, ends quietly and leaves it standing.
-    send("BlockService.refresh");
+    sendByItself("BlockService.refresh");
     dropConnection("BlockService.refresh");
     EXPECT_TRUE(shows("Waiting..."));
     EXPECT_FALSE(showsError());

@@ -141,6 +141,32 @@ TEST_F(LostReplyReloadTest, TheReloadWaitsForTheCallThatThePlayerWaitsFor) {
     EXPECT_EQ(callCount("Mobile.useItemGym"), 1);
 }
 
+// The reload is the client's own read. The player, who has closed the error of the lost action, neither waits for it
+// nor hears that it failed, however it fails.
+TEST_F(LostReplyReloadTest, AReloadThatFailsIsNeverTold) {
+    const std::function<void()> failures[] = {
+        [&] { dropConnection("Mobile.getGymItems"); },
+        [&] { wait(TIME_OUT_SECONDS); },
+    };
+    openGym();
+    for (const auto& fail : failures) {
+        tap("USE");
+        dropConnection("Mobile.useItemGym");
+        dismissMessage();
+        answerTheRecord();
+        answerTheRecord();
+        ASSERT_TRUE(gateway->isWaiting(lastCall("Mobile.getGymItems")));
+        EXPECT_FALSE(app->isLoading());
+        fail();
+        wait(1);
+        EXPECT_FALSE(shows("Error connecting to host"));
+        EXPECT_FALSE(app->isLoading());
+        EXPECT_TRUE(shows("x5"));
+    }
+    tap("USE");
+    EXPECT_EQ(callCount("Mobile.useItemGym"), 3);
+}
+
 // The reload's read can fail too, unheard, while the error of the lost action still speaks for both. The strip stays
 // as it was rather than empty until the gym is opened again.
 TEST_F(LostReplyReloadTest, TheGymKeepsItsSnacksWhenTheReloadFindsNoServer) {

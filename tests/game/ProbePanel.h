@@ -17,7 +17,7 @@ public:
     }
 
     using CVPanel::addPageButtons, CVPanel::lastY, CVPanel::noListings, CVPanel::showNoListings;
-    using CVPanel::callWithLoading, CVPanel::makeAPICall, CVPanel::showRefusal, CVPanel::Judge;
+    using CVPanel::callWithLoading, CVPanel::makeAPICall, CVPanel::makeOwnCall, CVPanel::showRefusal, CVPanel::Judge;
     using CVPanel::hideHeader, CVPanel::showHeader, CVPanel::setActiveSubPanelByName, CVPanel::updatePanelHeight;
     using CVPanel::removeHeaderButtons, CVPanel::setHeaderButtons;
     using CVPanel::showConfirmation, CVPanel::showError, CVPanel::showPlayerProfile;

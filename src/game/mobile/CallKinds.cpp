@@ -13,10 +13,4 @@ bool fetchesList(std::string_view method) {
     return method.starts_with("Mobile.get") || std::ranges::count(OTHERS, method) > 0;
 }
 
-bool isScreensOwnCall(std::string_view method) {
-    constexpr std::string_view OWN[] = {"Mobile.getShouts", "Mobile.loadUser", "BlockService.init",
-                                        "BlockService.refresh"};
-    return std::ranges::count(OWN, method) > 0;
-}
-
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "game/mobile/CallMonitor.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/mobile/CallKinds.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/views/MobileViewCorvane.h"
@@ -33,11 +33,9 @@ void CallMonitor::onScreenChanged() {
 }
 
 void CallMonitor::onSent(const AMFCallEvent& event) {
-    const AMFLoaderRequest& request = *event.request;
-    if (request.method == CorvaneApp::LOAD_APP)
-        return;
-    if (!isScreensOwnCall(request.method) || _app.loadingOverlay().isHeldBy(request.requestID))
-        _followed[request.requestID] = false;
+    const std::string& requestID = event.request->requestID;
+    if (!CallsByItself::areMadeNow(_app) || _app.loadingOverlay().isHeldBy(requestID))
+        _followed[requestID] = false;
 }
 
 // The overlay may have come to wait for a call since it was sent, when the same call was asked for again.

@@ -16,8 +16,8 @@ class CorvaneApp;
 ///
 /// - The player is told once of a call that failed: by a flash over an open form, else by a message, which waits
 ///   until other messages, questions and the overlay of other calls have gone. A late reply takes that message back.
-/// - A screen's own call fails silently, unless the overlay was raised for it (see LoadingOverlay), and the splash
-///   retries by itself.
+/// - A call that the client made by itself fails silently, unless the overlay was raised for it (see CallsByItself).
+///   So does the splash's, which retries and tells of its failure itself.
 ///
 /// It never repeats a call: the server may have carried the first one out.
 class CallMonitor : public Object {

@@ -3,6 +3,7 @@
 #include "framework/common/utils/ImageLoader.h"
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CallMonitor.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/RecordCheck.h"
 #include "game/mobile/ScreenReload.h"
@@ -86,6 +87,7 @@ void CorvaneApp::loadUser(std::string_view sessionID) {
 }
 
 Ref<const AMFLoaderRequest> CorvaneApp::updateUser() {
+    const CallsByItself byItself(*this);
     return amfLoader->callMethod(LOAD_USER, user->sessionID, true);
 }
 

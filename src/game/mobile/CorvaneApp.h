@@ -32,7 +32,8 @@ public:
 
     void loadApp();
     void loadUser(std::string_view sessionID);
-    /// Asks for the player's record, which every screen then follows. Quiet, unless the overlay is raised for it.
+    /// Asks for the player's record, which every screen then follows. It is the client's own call (see CallsByItself),
+    /// unless the overlay is raised for it.
     Ref<const AMFLoaderRequest> updateUser();
 
     /// Back to the login view, as after a ban or an expired session: a remembered login stays.
@@ -124,6 +125,10 @@ private:
     Ref<ScreenReload> _screenReload;
     Ref<SessionFence> _sessionFence;
     bool _appLoaded = false;
+    /// How many CallsByItself scopes are open.
+    int _callsByItself = 0;
+
+    friend class CallsByItself;
 };
 
 } // namespace corvane

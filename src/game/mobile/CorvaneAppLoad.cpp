@@ -1,6 +1,7 @@
 // What the app does behind the splash: it asks the server which versions it accepts, and retries.
 
 #include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/views/ViewSplashCorvane.h"
 #include "platform/services/Alerts.h"
@@ -13,7 +14,9 @@ constexpr int UPDATE_BUTTON = 0;
 
 } // namespace
 
+// The splash tells of its own failures, and retries.
 void CorvaneApp::loadApp() {
+    const CallsByItself byItself(*this);
     amfLoader->callMethod(LOAD_APP);
     ++loadAttempts;
 }

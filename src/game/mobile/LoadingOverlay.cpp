@@ -1,7 +1,7 @@
 #include "game/mobile/LoadingOverlay.h"
 
 #include "framework/utils/AMFLoader.h"
-#include "game/mobile/CallKinds.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/views/CVLoadingOverlay.h"
 #include "platform/events/Clock.h"
@@ -25,8 +25,10 @@ void LoadingOverlay::construct() {
     loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &LoadingOverlay::onEnded, LETS_GO_OF_CALLS);
 }
 
-// The call that it is raised for goes out in the same turn, or not at all.
+// The call that it is raised for goes out in the same turn, or not at all. Nobody waits for the client's own calls.
 void LoadingOverlay::show(std::string_view message) {
+    if (CallsByItself::areMadeNow(_app))
+        return;
     draw(message);
     _shownFor = Holder::Calls;
     _raised = true;
@@ -65,7 +67,7 @@ void LoadingOverlay::draw(std::string_view message) {
 
 void LoadingOverlay::onSent(const AMFCallEvent& event) {
     const bool raisedForIt = std::exchange(_raised, false);
-    if (_shownFor == Holder::Calls && (raisedForIt || !isScreensOwnCall(event.request->method)))
+    if (_shownFor == Holder::Calls && (raisedForIt || !CallsByItself::areMadeNow(_app)))
         _calls.insert(event.request->requestID);
 }
 

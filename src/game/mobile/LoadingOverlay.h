@@ -18,7 +18,7 @@ class View;
 /// of its own succeeds. It goes when the last of them lets go, so that it never stays for good.
 ///
 /// - It is raised for the call that goes out next in the same turn. Any call made while it is up holds it too, but a
-///   screen's own call that it was not raised for (see CallKinds.h).
+///   call that the client makes by itself (see CallsByItself), which cannot raise it either.
 /// - One raised for a call that was dropped waits for the call that was awaited instead (see holdFor). One raised for a
 ///   call that never went out goes when a call ends and none holds it.
 /// - A screen that stands by has it while that screen is the active view and nothing else wants the screen: it gives
@@ -36,6 +36,7 @@ public:
     /// The app owns the overlay, and so outlives it.
     explicit LoadingOverlay(CorvaneApp& app) : _app(app) {}
 
+    /// Does nothing for a call that the client makes by itself.
     void show(std::string_view message);
     /// Does nothing when asked for on a reply that the player does not wait for, while other calls hold it.
     void hide();

@@ -1,5 +1,6 @@
 #include "game/mobile/ScreenReload.h"
 
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/RecordCheck.h"
@@ -28,6 +29,7 @@ void ScreenReload::reload() {
     if (!_isDue || _app.isLoading())
         return;
     _isDue = false;
+    const CallsByItself byItself(_app);
     if (const auto screen = std::dynamic_pointer_cast<GameScreen>(_app.activeView()); screen && _app.userLoaded)
         screen->reload();
 }

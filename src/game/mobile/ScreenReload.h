@@ -12,7 +12,7 @@ class CorvaneApp;
 ///
 /// The screen is the active view, whichever it is by then; it says how it reloads in GameScreen::reload(). The reload
 /// waits while the overlay is up and runs on the turn after it goes, so that its reply takes no overlay from a call
-/// that the player waits for.
+/// that the player waits for. The player never asked for it: its calls are the client's own (see CallsByItself).
 class ScreenReload : public Object {
 public:
     /// The app owns this, and so outlives it.

@@ -246,6 +246,16 @@ TEST_F(LostCollectTest, AVisitedBlockIsAskedForAgain) {
     EXPECT_TRUE(play("key back\nexpect BUILDING PLANS\nreject x45"));
 }
 
+// The visited block's reload is the client's own read: its failure is not told, and nothing waits for it.
+TEST_F(LostCollectTest, AVisitedBlocksReloadFailsUntold) {
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    const int views = callsOf("view");
+    network().onNext("BlockService.view", InterceptingTransport::losing());
+    EXPECT_TRUE(play("wait 6\nexpect DonCalzone\nreject Error\nreject Loading"));
+    EXPECT_EQ(callsOf("view"), views + 1);
+    EXPECT_TRUE(play("wait 25\nreject Error\nkey back\nexpect BUILDING PLANS"));
+}
+
 // Should a tap get past the overlay before this session's key has come, it sends nothing, and the calls that go once
 // the key is there carry it, not the last session's.
 TEST_F(BlockViewTest, NoBlockCallGoesWithoutThisSessionsKey) {

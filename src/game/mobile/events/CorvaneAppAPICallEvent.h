@@ -36,6 +36,8 @@ public:
 
     /// The panel that wants the call, however many containers have passed it up.
     Weak<CVPanel> asker;
+    /// The panel makes the call by itself, as on a timer, and not on the player's tap: see CallsByItself.
+    bool byItself = false;
 
 private:
     std::string _methodToCall;

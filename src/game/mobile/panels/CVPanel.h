@@ -108,6 +108,12 @@ protected:
     void makeAPICall(std::string_view method, const Args&... args) {
         askForCall(method, Value::List{Value(args)...});
     }
+    /// The same for a call that the panel makes by itself, as on a timer, and not on the player's tap: it fails
+    /// silently and shows no overlay (see CallsByItself).
+    template <class... Args>
+    void makeOwnCall(std::string_view method, const Args&... args) {
+        askForCall(method, Value::List{Value(args)...}, true);
+    }
     /// The same under the loading overlay, which goes by itself when the call ends.
     template <class... Args>
     void callWithLoading(std::string_view message, std::string_view method, const Args&... args) {
@@ -189,7 +195,7 @@ private:
     void onSubPanelMessage(const CorvaneErrorEvent& event);
     void onSubPanelResized(const CorvanePanelEvents& event);
     void onShowReply(const CorvaneMailEvent& event);
-    void askForCall(std::string_view method, Value::List params);
+    void askForCall(std::string_view method, Value::List params, bool byItself = false);
     void askForModal(std::string_view message, CorvaneErrorEvent::Options options);
 
     Ref<CVPanel> subPanelNamed(std::string_view name) const;

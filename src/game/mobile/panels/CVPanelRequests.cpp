@@ -50,10 +50,11 @@ std::string CVPanel::sessionID() const {
     return user ? user->sessionID : "";
 }
 
-void CVPanel::askForCall(std::string_view method, Value::List params) {
+void CVPanel::askForCall(std::string_view method, Value::List params, bool byItself) {
     CorvaneAppAPICallEvent event(CorvaneAppAPICallEvent::EVENT_API_CALL);
     event.setAPICall(method, std::move(params));
     event.asker = refTo(this);
+    event.byItself = byItself;
     dispatchEvent(event);
 }
 

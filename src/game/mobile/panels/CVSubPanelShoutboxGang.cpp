@@ -41,12 +41,12 @@ void CVSubPanelShoutboxGang::open() {
         return CVSubPanelShoutboxGeneric::open();
     }
     showNoGang();
-    makeAPICall("Mobile.loadUser", sessionID(), true);
+    makeOwnCall("Mobile.loadUser", sessionID(), true);
 }
 
-void CVSubPanelShoutboxGang::updateShouts(bool showLoadingScreen) {
+void CVSubPanelShoutboxGang::updateShouts(std::string_view loading) {
     if (hasGang())
-        CVSubPanelShoutboxGeneric::updateShouts(showLoadingScreen);
+        CVSubPanelShoutboxGeneric::updateShouts(loading);
 }
 
 void CVSubPanelShoutboxGang::populateShouts(const Value& list) {

@@ -19,7 +19,7 @@ protected:
     std::string_view title() const override { return "Gang Shoutbox"; }
 
     void open() override;
-    void updateShouts(bool showLoadingScreen) override;
+    void updateShouts(std::string_view loading) override;
     void populateShouts(const Value& list) override;
 
 private:

@@ -24,8 +24,7 @@ void CVSubPanelShoutboxGeneric::onShow(std::string_view savedHeader) {
 void CVSubPanelShoutboxGeneric::open() {
     // At once: should the list not come, the other box's SHOUT must not stay under this tab.
     showTitle();
-    showLoading("Getting chat...");
-    updateShouts();
+    updateShouts("Getting chat...");
     shoutTimer.start(callback(this, &CVSubPanelShoutboxGeneric::onShoutTimer));
 }
 
@@ -54,7 +53,7 @@ void CVSubPanelShoutboxGeneric::onShoutSent(const AMFLoaderEvent& outcome) {
     if (wasForThisBox && outcome.params["shouts"].truthy())
         populateShouts(outcome.params);
     else
-        updateShouts(true);
+        updateShouts("Loading chat...");
 }
 
 void CVSubPanelShoutboxGeneric::onShoutTimer() {
@@ -62,10 +61,11 @@ void CVSubPanelShoutboxGeneric::onShoutTimer() {
         updateShouts();
 }
 
-void CVSubPanelShoutboxGeneric::updateShouts(bool showLoadingScreen) {
-    if (showLoadingScreen)
-        showLoading("Loading chat...");
-    makeAPICall("Mobile.getShouts", sessionID(), gangID());
+void CVSubPanelShoutboxGeneric::updateShouts(std::string_view loading) {
+    if (loading.empty())
+        makeOwnCall("Mobile.getShouts", sessionID(), gangID());
+    else
+        callWithLoading(loading, "Mobile.getShouts", sessionID(), gangID());
 }
 
 void CVSubPanelShoutboxGeneric::populateShouts(const Value& list) {

@@ -22,7 +22,8 @@ protected:
 
     /// What showing the box does.
     virtual void open();
-    virtual void updateShouts(bool showLoadingScreen = false);
+    /// Under the overlay with `loading`; with none it is the box's own call, as on the timer.
+    virtual void updateShouts(std::string_view loading = {});
     virtual void populateShouts(const Value& list);
 
     Timer shoutTimer{REFRESH_DELAY};

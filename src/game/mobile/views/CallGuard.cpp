@@ -2,6 +2,8 @@
 
 #include "framework/utils/AMFLoader.h"
 #include "game/mobile/CallKinds.h"
+#include "game/mobile/CallsByItself.h"
+#include "game/mobile/CorvaneApp.h"
 #include "game/mobile/panels/CVPanel.h"
 #include "platform/services/Log.h"
 
@@ -26,6 +28,8 @@ std::optional<SentCall> take(std::deque<SentCall>& calls, const std::string& req
 
 } // namespace
 
+CallGuard::CallGuard(CorvaneApp& app) : _app(app), _loader(app.amfLoader) {}
+
 bool CallGuard::askerIsShown(const Call& call) const {
     const auto panel = _currentPanel.lock();
     return panel && panel->isShowing(call.asker.lock().get());
@@ -34,6 +38,9 @@ bool CallGuard::askerIsShown(const Call& call) const {
 std::string CallGuard::request(Call call) {
     if (askerIsShown(call))
         _waitingByMethod.erase(call.method);
+    std::optional<CallsByItself> byItself;
+    if (call.byItself)
+        byItself.emplace(_app);
     const auto awaited = std::ranges::find(_callsAwaitingResponse, call.method, &Call::method);
     if (awaited != _callsAwaitingResponse.end())
         return drop(std::move(call), *awaited);

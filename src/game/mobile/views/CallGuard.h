@@ -10,6 +10,7 @@ namespace corvane {
 
 class AMFLoader;
 class CVPanel;
+class CorvaneApp;
 
 /// Makes the panels' remote calls, one of a method at a time: a second one is dropped while the first awaits its reply.
 ///
@@ -22,9 +23,12 @@ public:
         std::string method;
         Value::List params;
         Weak<CVPanel> asker;
+        /// The client's own call (see CallsByItself), and so it stays when it is sent later.
+        bool byItself = false;
     };
 
-    explicit CallGuard(Ref<AMFLoader> loader) : _loader(std::move(loader)) {}
+    /// The app owns the main view that owns the guard, and so outlives it.
+    explicit CallGuard(CorvaneApp& app);
 
     void setCurrentPanel(const Ref<CVPanel>& panel) { _currentPanel = panel; }
 
@@ -44,6 +48,7 @@ private:
     bool askerIsShown(const Call& call) const;
     std::string drop(Call call, const SentCall& awaited);
 
+    CorvaneApp& _app;
     const Ref<AMFLoader> _loader;
     Weak<CVPanel> _currentPanel;
     std::deque<SentCall> _callsAwaitingResponse;

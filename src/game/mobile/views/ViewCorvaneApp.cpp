@@ -6,6 +6,7 @@
 #include "framework/utils/AMFLoader.h"
 #include "framework/utils/AMFLoaderEvent.h"
 #include "game/mobile/CVHeader.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/CorvaneBottomNav.h"
 #include "game/mobile/CorvaneUserConsole.h"
@@ -46,7 +47,7 @@ void ViewCorvaneApp::viewInitialized() {
     createFrame();
 
     const auto& loader = corvaneApp->amfLoader;
-    _callGuard = std::make_unique<CallGuard>(loader);
+    _callGuard = std::make_unique<CallGuard>(*corvaneApp);
     loader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &ViewCorvaneApp::onReply);
     loader->addEventListener(AMFCallEvent::CALL_ENDED, this, &ViewCorvaneApp::onCallEnded);
 }
@@ -228,8 +229,11 @@ void ViewCorvaneApp::listenTo(CVPanel& panel) {
 // Once a session has ended, its panel must neither call with it nor cover the login view. An overlay shown for a
 // call that the guard dropped waits for the reply that will answer it.
 void ViewCorvaneApp::onAPICall(const CorvaneAppAPICallEvent& event) {
-    if (corvaneApp->userLoaded)
-        corvaneApp->loadingOverlay().holdFor(_callGuard->request({event.methodToCall(), event.params(), event.asker}));
+    if (!corvaneApp->userLoaded)
+        return;
+    const bool byItself = event.byItself || CallsByItself::areMadeNow(*corvaneApp);
+    const std::string awaited = _callGuard->request({event.methodToCall(), event.params(), event.asker, byItself});
+    corvaneApp->loadingOverlay().holdFor(awaited);
 }
 
 void ViewCorvaneApp::onAnalyticsCall(const CorvaneAppAPICallEvent& event) {

@@ -1,6 +1,7 @@
 #include "game/mobile/views/places/block/BlockService.h"
 
 #include "framework/utils/AMFLoader.h"
+#include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 
 namespace corvane {
@@ -51,6 +52,7 @@ Ref<const AMFLoaderRequest> BlockService::callWithLoading(std::string_view messa
 
 // Until the opening's block has come, the init is asked for again, as it alone brings the plans and a key.
 void BlockService::refresh() {
+    const CallsByItself byItself(_app);
     if (_open && _block != Block::Current)
         init();
     else

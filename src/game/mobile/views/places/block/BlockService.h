@@ -51,7 +51,7 @@ public:
     Ref<const AMFLoaderRequest> callWithLoading(std::string_view message, std::string_view method,
                                                 Value::List arguments = {});
 
-    /// The refresh that no tap asked for.
+    /// The refresh that no tap asked for: the client's own call (see CallsByItself).
     void refresh();
     /// Counts the time to the next refresh from now.
     void restartAutoRefresh();

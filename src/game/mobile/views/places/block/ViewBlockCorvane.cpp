@@ -108,9 +108,11 @@ void ViewBlockCorvane::menuTapped() {
 // The block is asked for as its refresh asks for it, and a visited one again by its owner's name, with no overlay.
 void ViewBlockCorvane::reload() {
     if (!isVisiting())
-        _service->refresh();
-    else if (!_visitedName.empty())
-        _service->call(BlockService::VIEW, {_visitedName});
+        return _service->refresh();
+    if (_visitedName.empty())
+        return;
+    if (const auto sent = _service->call(BlockService::VIEW, {_visitedName}))
+        _visitReloadID = sent->requestID;
 }
 
 void ViewBlockCorvane::collectAll() {

@@ -58,6 +58,8 @@ private:
     Ref<BlockActions> _actions;
     /// As the player searched for it. Empty when the reply that began the visit came after its call's time-out.
     std::string _visitedName;
+    /// The request id of the visited block's reload, the client's own call, whose reply the visit still takes.
+    std::string _visitReloadID;
 };
 
 } // namespace corvane

@@ -58,7 +58,7 @@ void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
     const Value& params = reply.params;
     updatePlayerInfo(params["user"]);
     // Such as the record that the client reads by itself: it tells nothing of the block that the player visits.
-    if (isVisiting() && !app().playerWaitsFor(reply.requestID))
+    if (isVisiting() && !app().playerWaitsFor(reply.requestID) && reply.requestID != _visitReloadID)
         return;
     if (isOversized(params["block"]))
         return app().showError("This block is too large to be shown.");
