@@ -414,7 +414,10 @@ TEST_F(LoginTest, AKeyringThatAnswersLateFillsInNobody) {
         {"signs in", bravoSignsIn},
         {"signs in and out", [&] { bravoSignsIn(), press(Key::Back), tap("OKAY"); }},
         {"signs up", [&] { tap("SIGN UP"); }},
+        // Facebook knows no player with Mia's profile, and offers its registration form.
+        {"connects with Facebook", [&] { tap("Connect with Facebook"), refuse("Mobile.facebookLogin", "Unknown"); }},
     };
+    platform.social = create<SocialExtension>(SocialProfile{"1001", "Mia", "female", "mia@example.com"});
     for (const auto& [row, act] : meanwhile) {
         secrets->secrets.clear();
         signInRemembered();
@@ -790,6 +793,26 @@ TEST_F(RegisterTest, ARegistrationWhoseReplyWasLostLeadsIntoTheAccountItMade) {
         const int lostLoads = std::string_view(loss).starts_with("load") ? 1 : 0;
         EXPECT_EQ(callCount("Mobile.loadUser"), loads + lostLoads + 1) << loss;
         EXPECT_EQ(lastCall("Mobile.loadUser").arguments, Value::list({"nino-session-2"})) << loss;
+    }
+}
+
+TEST_F(RegisterTest, ARegistrationThatTheServerRefusedLeadsIntoNoAccount) {
+    // Nino's answers are refused, and sent again as they stand: the name that is then taken is somebody else's, and
+    // his password goes to nobody's account.
+    for (const char* firstRefusal : {"Name is already in use", "Email is already in use", "Invalid gender"}) {
+        launchToLogin();
+        const int registrations = callCount("Mobile.register");
+        registerAs("Nino");
+        refuse("Mobile.register", firstRefusal);
+        for (int turn = 0; turn < 5 && !app->isLoading(); ++turn)
+            press(Key::Enter);
+        ASSERT_EQ(callCount("Mobile.register"), registrations + 2) << firstRefusal;
+        refuse("Mobile.register", "Name is already in use");
+        wait(0.4);
+        EXPECT_EQ(callCount("Mobile.init"), 0) << firstRefusal;
+        EXPECT_TRUE(shows("Name is already in use")) << firstRefusal;
+        EXPECT_FALSE(app->isLoading()) << firstRefusal;
+        EXPECT_EQ(step(), "Username") << firstRefusal;
     }
 }
 

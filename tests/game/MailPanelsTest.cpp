@@ -172,9 +172,13 @@ TEST_F(MailPanelsTest, AShoutboxRefreshesQuietlyWhileItIsShown) {
     EXPECT_FALSE(app->isLoading());
     answer("Mobile.getShouts", listOf("shouts", "new"));
     EXPECT_TRUE(shows("new"));
+    wait(30);
+    dropConnection("Mobile.getShouts");
+    EXPECT_FALSE(shows("Error connecting to host")) << "the player never asked for it";
+    EXPECT_TRUE(shows("new"));
     tap("GANG");
     wait(90);
-    EXPECT_EQ(callCount("Mobile.getShouts"), 2);
+    EXPECT_EQ(callCount("Mobile.getShouts"), 3);
 }
 
 TEST_F(MailPanelsTest, AGangsShoutsNeverAppearUnderGeneral) {

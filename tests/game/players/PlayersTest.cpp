@@ -69,6 +69,17 @@ TEST_F(PlayersTest, RefusalsAreFlashedOverTheProfileAndTheFight) {
     EXPECT_TRUE(play("tap ATTACK\ntap MUG CASH\nwait 0.3\nexpect Not a cent.\nexpect LEAVE THEM"));
 }
 
+TEST_F(PlayersTest, AMailSentFromAProfileIsToldOverIt) {
+    ASSERT_TRUE(play(openPipsProfile));
+    EXPECT_TRUE(play(R"(tap SEND MAIL
+                        type Ciao
+                        tap SEND
+                        wait 0.3
+                        expect Mail sent to PipSqueak.
+                        expect ATTACK
+                        reject Sending mail...)"));
+}
+
 TEST_F(PlayersTest, ALateReplyChangesOnlyThePlayerItIsAbout) {
     ASSERT_TRUE(play(openPipsProfile));
     network().delayNext("Mobile.addUser", 30);

@@ -41,9 +41,10 @@ bool MessageForm::closeToSend(std::string_view loadingMessage) {
     return true;
 }
 
+// Over the window that the form brought back, such as a profile, which the message could not open over.
 void MessageForm::showOutcome(const AMFLoaderEvent& reply) {
     if (const Value outcome = reply.params["msg"]; outcome.truthy())
-        corvaneApp->showMessageWithCloseFunction(outcome.toText());
+        corvaneApp->showMessageOrFlash(outcome.toText());
 }
 
 void MessageForm::focusOn(const Ref<TextField>& field) {

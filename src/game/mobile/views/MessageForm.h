@@ -22,7 +22,7 @@ protected:
     bool closeToSend(std::string_view loadingMessage);
     /// Gets every reply, after the panels have had it.
     virtual void onReply(const AMFLoaderEvent& reply) = 0;
-    /// Shows the `msg` of a reply that has one.
+    /// Shows the `msg` of a reply that has one, over the open modal if there is one.
     void showOutcome(const AMFLoaderEvent& reply);
     void focusOn(const Ref<TextField>& field);
 

@@ -197,6 +197,9 @@ void ViewModalRegister::onReply(const AMFLoaderEvent& reply) {
         return onSignInRefused(*error);
     if (*error == NAME_TAKEN && _sentBefore)
         return onTaken();
+    // A refusal made no account. One sent before with the same answers still may have.
+    if (!_sentBefore)
+        _unsettled.erase(_sent);
     hideLoading();
     onRefused(*error);
 }

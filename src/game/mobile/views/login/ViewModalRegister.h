@@ -64,9 +64,9 @@ private:
     /// id.
     Login _sent;
     std::string _awaited;
-    /// The answers of each registration sent since a player was last loaded. One whose reply was lost or came too
-    /// late, or whose player could not be loaded, may have made an account. If the same answers are sent again and the
-    /// name is taken, signing in with them tells whether it is the player's own.
+    /// The answers of each registration sent since a player was last loaded that the server has not refused: one whose
+    /// reply was lost or came too late, or whose player could not be loaded, may have made an account. If the same
+    /// answers are sent again and the name is taken, signing in with them tells whether it is the player's own.
     std::set<Login> _unsettled;
     /// The registration awaited had its answers among those when it was sent.
     bool _sentBefore = false;
