@@ -7,7 +7,10 @@
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/places/block/ViewBlockCorvane.h"
 #include "platform/display/render/RasterCache.h"
+#include "platform/events/Clock.h"
 #include "support/DriverTest.h"
+
+#include <cmath>
 
 namespace corvane {
 namespace {
@@ -125,6 +128,25 @@ TEST_F(BlockViewTest, ASearchAnsweredAfterItsTimeOutStartsNoVisit) {
     const int refreshes = callsOf("refresh");
     EXPECT_TRUE(play("wait 31"));
     EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+}
+
+// The refresh goes out in the second after Enter, and its reply, with a later server time, comes before the search's.
+// The player waits for the search all the same, and it begins the visit.
+TEST_F(BlockViewTest, ASearchOvertakenByTheRefreshStillVisits) {
+    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone"));
+    // Enter comes in the last hundredth of a second before the server's clock turns to the refresh's second.
+    const double refreshAt = Clock::current().date() + 30'000;
+    driver().pass(std::floor(refreshAt / 1000) * 1000 - 10 - Clock::current().date());
+    // What it says of the player is older than what the refresh said.
+    auto older =
+        InterceptingTransport::rewriting([](const Value& envelope) { envelope["params"]["user"].set("cash", 7); });
+    older.delay = 3;
+    network().onNext("BlockService.view", older);
+    const int refreshes = callsOf("refresh");
+    ASSERT_TRUE(play("key enter\nwait 2\nexpect Searching for DonCalzone's block..."));
+    ASSERT_EQ(callsOf("refresh"), refreshes + 1);
+    EXPECT_TRUE(play("wait 2\nreject Searching\nreject BUILDING PLANS\nreject x45\nreject Error\nreject $7"));
+    EXPECT_TRUE(play("key back\nexpect BUILDING PLANS\nexpect x45"));
 }
 
 // Whichever reply brings the player's block ends the wait for it, and a block that got none is asked for again soon.

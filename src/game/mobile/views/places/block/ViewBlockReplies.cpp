@@ -53,11 +53,15 @@ std::optional<std::string> errorOf(const AMFLoaderEvent& reply) {
 } // namespace
 
 // The loading overlay needs no word here: it goes with the call that it was raised for.
+// A search that the player still waits for is not lost to a read of the block's own that the server answered later and
+// that came first: the visited block is what the player asked for. Only what it says of the player is older than what
+// is shown.
 void ViewBlockCorvane::amfUpdate(const AMFLoaderEvent& reply) {
-    if (!CorvaneBlockSystem::stepClock(reply.serverTime))
-        return catchUpWith(reply);
     const Value& params = reply.params;
-    updatePlayerInfo(params["user"]);
+    if (CorvaneBlockSystem::stepClock(reply.serverTime))
+        updatePlayerInfo(params["user"]);
+    else if (!_service->bringsAwaitedVisit(reply))
+        return catchUpWith(reply);
     if (!waitsFor(reply))
         return;
     if (isOversized(params["block"]))
