@@ -65,10 +65,15 @@ TEST_F(BlockViewTest, AReplyWithoutTheSizeOfTheBlockKeepsItsGrid) {
     EXPECT_TRUE(play("wait 31\ntap 240 515\nexpect Alibi Pizza"));
 }
 
+// A server that refuses the block says so again at the usual pace, not every few seconds.
 TEST_F(BlockViewTest, AnInitWithAnErrorBuildsNothingUntilItIsTriedAgain) {
-    network().rewriteNext("BlockService.init", [](const Value& envelope) { envelope["errors"].push("Raided."); });
+    for (int refusals = 0; refusals < 2; ++refusals)
+        network().rewriteNext("BlockService.init", [](const Value& envelope) { envelope["errors"].push("Raided."); });
     EXPECT_TRUE(play("tap GO TO BLOCK\nexpect Raided.\nreject x45\nreject Lumber"));
-    EXPECT_TRUE(play("key back\nexpect Loading block...\nwait 30\nreject Raided.\nexpect x45"));
+    const int inits = callsOf("init");
+    EXPECT_TRUE(play("key back\nexpect Loading block...\nwait 25\nreject Raided."));
+    EXPECT_EQ(callsOf("init"), inits);
+    EXPECT_TRUE(play("wait 6\nexpect Raided.\nkey back\nexpect Loading block...\nwait 30\nreject Raided.\nexpect x45"));
 }
 
 TEST_F(BlockViewTest, LostCallsLeaveNothingDead) {
