@@ -124,15 +124,35 @@ TEST_F(BlockViewTest, BackLeavesAVisitWhoseWayHomeFails) {
     }
 }
 
-// The player was told that the search failed and went on: its late reply shows nothing.
+// The player was told that the search failed and went on: its late reply shows nothing, whether the player searched
+// from home, or from a visit whose way home was then lost and who now waits at home for the block.
 TEST_F(BlockViewTest, ASearchAnsweredAfterItsTimeOutStartsNoVisit) {
-    network().delayNext("BlockService.view", 25);
-    ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnSearch\ntype DonCalzone\nkey enter\nwait 21\nexpect Error connecting\n"
-                     "tap txtMessage\ntap txtSearch\nkey select-all\ntype NonnaRosa\nkey back\nwait 5"));
-    EXPECT_TRUE(play("expect BUILDING PLANS\nexpect x45\nreject DonCalzone"));
-    const int refreshes = callsOf("refresh");
-    EXPECT_TRUE(play("wait 31"));
-    EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+    const struct {
+        std::string before;
+        std::string search;
+        std::function<void(InterceptingTransport&)> wayHome;
+        std::string goOn;
+    } ways[] = {
+        {"", "tap btnSearch\ntype DonCalzone\nkey enter", [](auto&) {},
+         "tap txtSearch\nkey select-all\ntype NonnaRosa\nkey back"},
+        {"tap btnSearch\ntype NonnaRosa\nkey enter\nreject BUILDING PLANS",
+         "tap txtSearch\nkey select-all\ntype DonCalzone\nkey enter",
+         [](auto& net) { net.onNext("BlockService.refresh", InterceptingTransport::losing()); },
+         "key back\nexpect Error connecting\ntap txtMessage\nexpect Loading block..."},
+    };
+    ASSERT_TRUE(play("tap GO TO BLOCK"));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.search);
+        ASSERT_TRUE(play(way.before));
+        network().delayNext("BlockService.view", 25);
+        ASSERT_TRUE(play(way.search + "\nwait 21\nexpect Error connecting\ntap txtMessage"));
+        way.wayHome(network());
+        ASSERT_TRUE(play(way.goOn + "\nwait 6"));
+        EXPECT_TRUE(play("expect BUILDING PLANS\nexpect x45\nreject DonCalzone\nreject Loading block..."));
+        const int refreshes = callsOf("refresh");
+        EXPECT_TRUE(play("wait 31"));
+        EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+    }
 }
 
 // The refresh goes out in the second after Enter, and its reply, with a later server time, comes before the search's.
