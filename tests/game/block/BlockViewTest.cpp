@@ -195,14 +195,34 @@ TEST_F(BlockViewTest, TheBlockComesSoonAfterAWayHomeOrAnOpeningWithoutItsReply) 
     }
 }
 
-// The refusal of COLLECT ALL comes first, and the collect's success is passed over as older. The till is empty all the
-// same.
-TEST_F(BlockViewTest, ACollectPassedOverAsOlderLeavesNothingToCollect) {
+/// How the read that catches up with a passed-over action ends, and what the player does until the till is seen empty.
+struct CatchUp {
+    const char* name;
+    InterceptingTransport::Rule rule;
+    std::string untilTheTruth;
+
+    friend void PrintTo(const CatchUp& catchUp, std::ostream* out) { *out << catchUp.name; }
+};
+
+class ACollectPassedOverAsOlder : public BlockViewTest, public testing::WithParamInterface<CatchUp> {};
+
+// The refusal of COLLECT ALL comes first, and the collect's success is passed over as older. The block is read again
+// at once, as the client's own read, which is not told when it fails: the till is empty all the same.
+TEST_P(ACollectPassedOverAsOlder, LeavesNothingToCollect) {
     network().delayNext("BlockService.gatherBuilding", 5);
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap collectBadge\nwait 1\ntap COLLECT ALL\n"
-                     "expect There is nothing to collect yet.\ntap txtMessage\nwait 5"));
-    EXPECT_TRUE(play("reject x45\nreject COLLECT ALL\nexpect $25,045"));
+                     "expect There is nothing to collect yet.\ntap txtMessage"));
+    const int refreshes = callsOf("refresh");
+    network().onNext("BlockService.refresh", GetParam().rule);
+    EXPECT_TRUE(play("wait 5\nreject Error\nreject Loading"));
+    EXPECT_EQ(callsOf("refresh"), refreshes + 1);
+    EXPECT_TRUE(play(GetParam().untilTheTruth + "reject x45\nreject COLLECT ALL\nexpect $25,045"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BlockViewTest, ACollectPassedOverAsOlder,
+                         testing::Values(CatchUp{"ItsReadAnswered", {}, ""},
+                                         CatchUp{"ItsReadLost", InterceptingTransport::losing(), "wait 30\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockViewTest, AnOpeningDuringAnOutageCatchesUpQuietlyWhileItIsShown) {
     ASSERT_TRUE(play("tap GO TO BLOCK\ntap btnCloseBlock"));
