@@ -389,6 +389,32 @@ TEST_F(LostCollectTest, AVisitedBlockIsAskedForAgain) {
     EXPECT_TRUE(play("key back\nexpect BUILDING PLANS\nreject x45"));
 }
 
+/// How the player leaves a visit.
+struct Leaving {
+    const char* name;
+    std::string leave;
+
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+};
+
+class LeavingAVisit : public LostCollectTest, public testing::WithParamInterface<Leaving> {};
+
+// The visited block that the reload asked for comes after the player has left the visit, and pulls nobody back.
+TEST_P(LeavingAVisit, ForgetsTheVisitedBlockOnItsWay) {
+    ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
+    const int views = callsOf("view");
+    network().delayNext("BlockService.view", 3);
+    ASSERT_TRUE(play("wait 6"));
+    ASSERT_EQ(callsOf("view"), views + 1) << "the reload is on its way";
+    ASSERT_TRUE(play(GetParam().leave + "\nexpect BUILDING PLANS"));
+    EXPECT_TRUE(play("wait 3\nexpect BUILDING PLANS\nreject Loading"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LostCollectTest, LeavingAVisit,
+                         testing::Values(Leaving{"ByTheWayHome", "tap btnCloseSearch"},
+                                         Leaving{"ByClosingTheBlock", "tap btnCloseBlock\ntap GO TO BLOCK"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The visited block's reload is the client's own read: its failure is not told, and nothing waits for it.
 TEST_F(LostCollectTest, AVisitedBlocksReloadFailsUntold) {
     ASSERT_TRUE(play("tap btnSearch\ntype DonCalzone\nkey enter\nreject BUILDING PLANS"));
