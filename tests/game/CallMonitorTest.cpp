@@ -1,4 +1,5 @@
 #include "game/ProbePanel.h"
+#include "game/mobile/views/ViewModalMessage.h"
 #include "game/mobile/views/ViewSplashCorvane.h"
 #include "support/GameTest.h"
 
@@ -239,6 +240,57 @@ TEST_F(CallMonitorTest, ALateReplyTakesTheErrorBack) {
     EXPECT_TRUE(shows("Done"));
     press(Key::Back);
     EXPECT_EQ(activeModal(), "");
+}
+
+// The form that sent such a call has closed, and the error would have brought back what it was opened from.
+TEST_F(CallMonitorTest, ALateReplyTellsWhatTheServerDidInPlaceOfTheError) {
+    struct Case {
+        const char* what;
+        std::function<void()> reply;
+        std::optional<Color> toldIn;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a message",
+         [this] {
+             answer("Mobile.giveUser", {{"msg", "You sent $5 to Rosa."}});
+         },
+         CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE, "You sent $5 to Rosa."},
+        {"a refusal", [this] { refuse("Mobile.giveUser", "Rosa has left town."); }, ERROR_COLOR, "Rosa has left town."},
+        {"nothing to tell", [this] { answer("Mobile.giveUser"); }, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int closed = 0;
+        sendWithOverlay("Mobile.giveUser");
+        wait(TIME_OUT_SECONDS);
+        ASSERT_TRUE(showsError());
+        app->view<ViewModalMessage>()->setOnCloseFunction(call([&] { ++closed; }));
+        c.reply();
+        EXPECT_FALSE(showsError());
+        if (c.toldIn) {
+            EXPECT_TRUE(shows(c.told, *c.toldIn));
+            EXPECT_EQ(closed, 0);
+            dismissMessage();
+        }
+        EXPECT_EQ(activeModal(), "");
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+TEST_F(CallMonitorTest, ALateReplyThatAScreenTellsIsToldAsTheScreenTellsIt) {
+    int askedAgain = 0;
+    sendWithOverlay("Mobile.buyItem");
+    wait(TIME_OUT_SECONDS);
+    app->amfLoader->addEventListener(AMFLoaderEvent::ON_DATA_LOADED, call([&](AMFLoaderEvent& reply) {
+                                         if (reply.methodCalled == "buyItem")
+                                             app->showMessageWithCloseFunction("Bought.", 0xFFFFFF,
+                                                                               call([&] { ++askedAgain; }));
+                                     }));
+    answer("Mobile.buyItem", {{"msg", "You bought a Crowbar."}});
+    EXPECT_TRUE(shows("Bought."));
+    dismissMessage();
+    EXPECT_EQ(askedAgain, 1);
 }
 
 } // namespace

@@ -181,6 +181,23 @@ TEST_F(MailPanelsTest, AShoutboxRefreshesQuietlyWhileItIsShown) {
     EXPECT_EQ(callCount("Mobile.getShouts"), 3);
 }
 
+// The player waits for what a box shows as it opens, and is told when it does not come.
+TEST_F(MailPanelsTest, EveryOpeningOfAShoutboxIsWaitedForAndItsFailureTold) {
+    signIn({{"gangid", 12}});
+    for (const char* way : {"btnShoutBox", "GANG", "GENERAL", "btnEvents", "btnShoutBox"}) {
+        SCOPED_TRACE(way);
+        tap(way);
+        if (std::string_view(way) == "btnEvents") {
+            answer("Mobile.getEvents");
+            continue;
+        }
+        EXPECT_TRUE(shows("Getting chat..."));
+        dropConnection("Mobile.getShouts");
+        EXPECT_TRUE(shows("Error connecting to host", ERROR_COLOR));
+        dismissMessage();
+    }
+}
+
 TEST_F(MailPanelsTest, AGangsShoutsNeverAppearUnderGeneral) {
     open("btnShoutBox", {{"gangid", 12}});
     answer("Mobile.getShouts");

@@ -6,14 +6,31 @@
 #include "game/mobile/LoadingOverlay.h"
 #include "game/mobile/views/MobileViewCorvane.h"
 #include "game/mobile/views/ViewModalMessage.h"
+#include "game/shared/Replies.h"
 #include "platform/events/Clock.h"
 
 namespace corvane {
 namespace {
 
 constexpr int BEFORE_ALL = 1000;
+constexpr int AFTER_ALL = -BEFORE_ALL;
 /// After the overlay has let go of the call, which the player is then no longer kept from.
 constexpr int AFTER_THE_OVERLAY = LoadingOverlay::LETS_GO_OF_CALLS - 1;
+
+/// What a reply in time tells, where a screen tells it: the refusal, else the message.
+struct Told {
+    std::string text;
+    Color color;
+};
+
+std::optional<Told> toldOf(const AMFLoaderEvent& reply) {
+    if (const auto refusal = firstErrorOf(reply))
+        return refusal->empty() ? std::nullopt
+                                : std::optional<Told>({*refusal, CorvaneErrorEvent::MESSAGE_COLOR_ERROR});
+    if (const Value message = reply.params["msg"]; message.truthy())
+        return Told{message.toText(), CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -23,6 +40,7 @@ void CallMonitor::construct() {
     loader.addEventListener(AMFCallEvent::CALL_FAILED, this, &CallMonitor::onFailed);
     loader.addEventListener(AMFCallEvent::CALL_ENDED, this, &CallMonitor::onEnded, AFTER_THE_OVERLAY);
     loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CallMonitor::onReply, BEFORE_ALL);
+    loader.addEventListener(AMFLoaderEvent::ON_DATA_LOADED, this, &CallMonitor::onReplyHeard, AFTER_ALL);
     _app.loadingOverlay().addEventListener(LoadingOverlay::HIDDEN, this, &CallMonitor::onScreenChanged);
 }
 
@@ -54,13 +72,30 @@ void CallMonitor::onEnded(const AMFCallEvent& event) {
         report(event.request->requestID);
 }
 
+// A reply that ended the session has stopped on its way, and left no error to tell in place of.
 void CallMonitor::onReply(const AMFLoaderEvent& reply) {
+    _takenBack.reset();
     if (!_failedCalls.erase(reply.requestID))
         return;
     if (_failedCalls.empty())
         _errorWaits = false;
-    if (errorIsShown())
-        _app.hideView(_app.activeModal());
+    if (!errorIsShown())
+        return;
+    const auto error = _app.view<ViewModalMessage>();
+    Callback onClose = error->onCloseFunction();
+    _app.hideView(error);
+    _takenBack = TakenBack{reply.requestID, std::move(onClose), _app.activeModal()};
+}
+
+// The forms that sent such a call have closed, and often no screen is left to tell what the server did.
+void CallMonitor::onReplyHeard(const AMFLoaderEvent& reply) {
+    const auto takenBack = std::exchange(_takenBack, std::nullopt);
+    if (!takenBack || takenBack->requestID != reply.requestID || _app.activeModal() != takenBack->modalLeft.lock())
+        return;
+    if (const auto told = toldOf(reply))
+        _app.showMessageWithCloseFunction(told->text, told->color, takenBack->onClose);
+    else
+        takenBack->onClose();
 }
 
 // Calls tend to fail together, and one error speaks for them all.

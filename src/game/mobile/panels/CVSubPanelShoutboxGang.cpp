@@ -44,9 +44,9 @@ void CVSubPanelShoutboxGang::open() {
     makeOwnCall("Mobile.loadUser", sessionID(), true);
 }
 
-void CVSubPanelShoutboxGang::updateShouts(std::string_view loading) {
+void CVSubPanelShoutboxGang::updateShouts(bool showLoadingScreen, std::string_view loadingText) {
     if (hasGang())
-        CVSubPanelShoutboxGeneric::updateShouts(loading);
+        CVSubPanelShoutboxGeneric::updateShouts(showLoadingScreen, loadingText);
 }
 
 void CVSubPanelShoutboxGang::populateShouts(const Value& list) {

@@ -19,7 +19,7 @@ protected:
     std::string_view title() const override { return "Gang Shoutbox"; }
 
     void open() override;
-    void updateShouts(std::string_view loading) override;
+    void updateShouts(bool showLoadingScreen, std::string_view loadingText) override;
     void populateShouts(const Value& list) override;
 
 private:

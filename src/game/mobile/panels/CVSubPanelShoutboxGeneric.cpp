@@ -24,7 +24,7 @@ void CVSubPanelShoutboxGeneric::onShow(std::string_view savedHeader) {
 void CVSubPanelShoutboxGeneric::open() {
     // At once: should the list not come, the other box's SHOUT must not stay under this tab.
     showTitle();
-    updateShouts("Getting chat...");
+    updateShouts(true, "Getting chat...");
     shoutTimer.start(callback(this, &CVSubPanelShoutboxGeneric::onShoutTimer));
 }
 
@@ -53,7 +53,7 @@ void CVSubPanelShoutboxGeneric::onShoutSent(const AMFLoaderEvent& outcome) {
     if (wasForThisBox && outcome.params["shouts"].truthy())
         populateShouts(outcome.params);
     else
-        updateShouts("Loading chat...");
+        updateShouts(true);
 }
 
 void CVSubPanelShoutboxGeneric::onShoutTimer() {
@@ -61,11 +61,11 @@ void CVSubPanelShoutboxGeneric::onShoutTimer() {
         updateShouts();
 }
 
-void CVSubPanelShoutboxGeneric::updateShouts(std::string_view loading) {
-    if (loading.empty())
-        makeOwnCall("Mobile.getShouts", sessionID(), gangID());
+void CVSubPanelShoutboxGeneric::updateShouts(bool showLoadingScreen, std::string_view loadingText) {
+    if (showLoadingScreen)
+        callWithLoading(loadingText, "Mobile.getShouts", sessionID(), gangID());
     else
-        callWithLoading(loading, "Mobile.getShouts", sessionID(), gangID());
+        makeOwnCall("Mobile.getShouts", sessionID(), gangID());
 }
 
 void CVSubPanelShoutboxGeneric::populateShouts(const Value& list) {

@@ -22,8 +22,9 @@ protected:
 
     /// What showing the box does.
     virtual void open();
-    /// Under the overlay with `loading`; with none it is the box's own call, as on the timer.
-    virtual void updateShouts(std::string_view loading = {});
+    /// With `showLoadingScreen`, the player's call under the overlay `loadingText`; without, the box's own call, as on
+    /// the timer.
+    virtual void updateShouts(bool showLoadingScreen = false, std::string_view loadingText = "Loading chat...");
     virtual void populateShouts(const Value& list);
 
     Timer shoutTimer{REFRESH_DELAY};

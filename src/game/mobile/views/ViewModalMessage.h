@@ -17,6 +17,7 @@ public:
     void showMessage(std::string_view message, Color textColor = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE);
     /// Runs once, after a tap has closed the message. The BACK key does not run it.
     void setOnCloseFunction(Callback onClose) { _onClose = std::move(onClose); }
+    const Callback& onCloseFunction() const { return _onClose; }
     /// The text as it is shown, without its tags.
     std::string message() const;
 
