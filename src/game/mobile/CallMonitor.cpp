@@ -4,9 +4,9 @@
 #include "game/mobile/CallsByItself.h"
 #include "game/mobile/CorvaneApp.h"
 #include "game/mobile/LoadingOverlay.h"
+#include "game/mobile/ReplyOutcome.h"
 #include "game/mobile/views/MobileViewCorvane.h"
 #include "game/mobile/views/ViewModalMessage.h"
-#include "game/shared/Replies.h"
 #include "platform/events/Clock.h"
 
 namespace corvane {
@@ -16,21 +16,6 @@ constexpr int BEFORE_ALL = 1000;
 constexpr int AFTER_ALL = -BEFORE_ALL;
 /// After the overlay has let go of the call, which the player is then no longer kept from.
 constexpr int AFTER_THE_OVERLAY = LoadingOverlay::LETS_GO_OF_CALLS - 1;
-
-/// What a reply in time tells, where a screen tells it: the refusal, else the message.
-struct Told {
-    std::string text;
-    Color color;
-};
-
-std::optional<Told> toldOf(const AMFLoaderEvent& reply) {
-    if (const auto refusal = firstErrorOf(reply))
-        return refusal->empty() ? std::nullopt
-                                : std::optional<Told>({*refusal, CorvaneErrorEvent::MESSAGE_COLOR_ERROR});
-    if (const Value message = reply.params["msg"]; message.truthy())
-        return Told{message.toText(), CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE};
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -92,8 +77,9 @@ void CallMonitor::onReplyHeard(const AMFLoaderEvent& reply) {
     const auto takenBack = std::exchange(_takenBack, std::nullopt);
     if (!takenBack || takenBack->requestID != reply.requestID || _app.activeModal() != takenBack->modalLeft.lock())
         return;
-    if (const auto told = toldOf(reply))
-        _app.showMessageWithCloseFunction(told->text, told->color, takenBack->onClose);
+    // What a form tells of a reply in time.
+    if (const ReplyOutcome outcome = outcomeOf(reply); !outcome.text.empty())
+        _app.showMessageWithCloseFunction(outcome.text, outcome.color, takenBack->onClose);
     else
         takenBack->onClose();
 }

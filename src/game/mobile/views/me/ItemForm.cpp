@@ -8,7 +8,6 @@
 #include "game/mobile/data/Amounts.h"
 #include "game/mobile/data/UserObject.h"
 #include "game/mobile/views/ViewModalMessage.h"
-#include "game/shared/Replies.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -86,10 +85,7 @@ void ItemForm::onAMFData(const AMFLoaderEvent& reply) {
     if (reply.methodCalled != _method)
         return;
     hideLoading();
-    if (const auto error = firstErrorOf(reply))
-        closeWith({*error, CorvaneErrorEvent::MESSAGE_COLOR_ERROR});
-    else
-        closeWith({reply.params["msg"].toText()});
+    closeWith(outcomeOf(reply));
 }
 
 void ItemForm::onActionLost() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mobile/events/CorvaneErrorEvent.h"
+#include "game/mobile/ReplyOutcome.h"
 #include "game/mobile/views/me/ItemModal.h"
 
 namespace corvane {
@@ -14,11 +14,7 @@ public:
 protected:
     static constexpr double DEFAULT_LABEL_SIZE = 45;
 
-    /// What the player is told of a reply. The text may be empty.
-    struct Outcome {
-        std::string text;
-        Color color = CorvaneErrorEvent::MESSAGE_COLOR_MESSAGE;
-    };
+    using Outcome = ReplyOutcome;
 
     /// `method` is a method of the "Mobile" service, without that prefix, which is also how its reply is named.
     explicit ItemForm(std::string_view method) : _method(method) {}
